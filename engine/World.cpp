@@ -1,0 +1,633 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/Registry.h"
+
+namespace engine {
+
+using host::SequenceTask;
+
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World(Platform& platform) : platform_(platform) {
+    slots_.emplace_back();  // slot 0 is never live
+    taskPool_.emplace_back(std::make_unique<SequenceTask>());  // task slot 0 is never live
+    groups_ = {{"Master", -1, "MasterVolume"}, {"SFX", 0, "SFXVolume"}, {"BGM", 0, "BGMVolume"}};
+    parameters_["MasterVolume"] = 0;
+    parameters_["SFXVolume"] = 0;
+    parameters_["BGMVolume"] = 0;
+    g_current = this;
+}
+
+World::~World() {
+    // Tear down without running handlers: stop Sequences, then free objects.
+    for (auto* t : running_)
+        if (t->live) Finish(t);
+    running_.clear();
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots) DestroyNow(r);
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) {
+        std::fputs("no current world\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
+World* World::CurrentOrNull() { return g_current; }
+
+// ---- objects ------------------------------------------------------------------------------
+
+Object* World::Create(std::string name, Object* parent) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    auto& s = slots_[slot];
+    s.object.reset(new Object());
+    Object* o = s.object.get();
+    o->name_ = std::move(name);
+    o->slot_ = slot;
+    o->generation_ = s.generation;
+    o->sceneOrder_ = nextOrder_++;
+    o->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(o);
+    else
+        roots_.push_back(o);
+    o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    ++liveObjects_;
+    return o;
+}
+
+void World::ObjectAdded(Object& object) {
+    if (!object.colliders_.empty() &&
+        std::find(colliderObjects_.begin(), colliderObjects_.end(), &object) == colliderObjects_.end())
+        colliderObjects_.push_back(&object);
+}
+
+Component* World::Attach(Object& object, std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->object_ = &object;
+    if (!c->info_) c->info_ = host::Components().Find(typeid(*c));
+    object.components_.push_back(std::move(component));
+    components_.push_back(c);
+    c->order_ = nextOrder_++;
+    if (!loading) Awaken({c});
+    return c;
+}
+
+Object* World::Resolve(ObjectRef ref) const {
+    if (ref.slot() == 0 || ref.slot() >= slots_.size()) return nullptr;
+    auto& s = slots_[ref.slot()];
+    if (s.generation != ref.generation() || !s.object) return nullptr;
+    return s.object.get();
+}
+
+namespace {
+Object* FindIn(Object* o, std::string_view name) {
+    if (!o->ActiveInHierarchy()) return nullptr;
+    if (o->Name() == name && !o->Destroyed()) return o;
+    for (Object* c : o->Children())
+        if (Object* f = FindIn(c, name)) return f;
+    return nullptr;
+}
+}  // namespace
+
+Object* World::Find(std::string_view name) const {
+    for (Object* r : roots_)
+        if (Object* f = FindIn(r, name)) return f;
+    return nullptr;
+}
+
+Object* World::FindPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Object* r : roots_) {
+        if (r->Name() != first || r->Destroyed()) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Object* f = r->FindPath(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+void World::ForEachObject(const std::function<void(Object&)>& fn) const {
+    std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        fn(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void World::CollectSubtree(Object& object, std::vector<Object*>& out) {
+    out.push_back(&object);
+    for (Object* c : object.children_) CollectSubtree(*c, out);
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay <= 0) object->destroyed_ = true;  // no longer found by name, silent at once
+    destroys_.push_back({object->Ref(), now_ + std::max(0.0f, delay)});
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object) return;
+    std::vector<Object*> all;
+    CollectSubtree(*object, all);
+    for (Object* o : all) {
+        o->destroyed_ = true;
+        for (auto& c : o->components_) {
+            StopAll(*c);
+            CancelInvoke(*c, {});
+            c->destroyed_ = true;
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) *it = nullptr;
+            auto pf = std::find(firstFramePending_.begin(), firstFramePending_.end(), c.get());
+            if (pf != firstFramePending_.end()) *pf = nullptr;
+        }
+        if (!o->colliders_.empty())
+            colliderObjects_.erase(std::remove(colliderObjects_.begin(), colliderObjects_.end(), o),
+                                   colliderObjects_.end());
+    }
+    if (object->parent_) {
+        auto& sib = object->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    // Free children before parents' storage goes (objects own nothing of each other).
+    for (auto it = all.rbegin(); it != all.rend(); ++it) ReleaseSlot(**it);
+}
+
+void World::ReleaseSlot(Object& object) {
+    std::uint32_t slot = object.slot_;
+    auto& s = slots_[slot];
+    ++s.generation;
+    s.object.reset();
+    freeSlots_.push_back(slot);
+    --liveObjects_;
+}
+
+Object* World::Copy(Object& original, host::Vec3 position, host::Quat rotation, Object* parent) {
+    // Objects are copied part by part; components through their field tables, so references
+    // into the copied tree can be re-pointed at the copy.
+    std::vector<std::pair<Object*, Object*>> map;
+    std::vector<Component*> created;
+    std::function<Object*(Object&, Object*)> clone = [&](Object& src, Object* dstParent) -> Object* {
+        Object* o = Create(src.name_, dstParent);
+        o->activeSelf_ = src.activeSelf_;
+        o->activeInHierarchy_ = false;  // set once the whole tree exists
+        o->localPosition_ = src.localPosition_;
+        o->localEuler_ = src.localEuler_;
+        o->localRotation_ = src.localRotation_;
+        o->localScale_ = src.localScale_;
+        o->sprite_ = src.sprite_;
+        o->text_ = src.text_;
+        o->slider_ = src.slider_;
+        o->audio_ = src.audio_;
+        o->camera_ = src.camera_;
+        if (o->camera_) o->camera_->main = false;
+        o->colliders_ = src.colliders_;
+        for (auto& col : o->colliders_) col.cachedVersion = 0;
+        ObjectAdded(*o);
+        map.emplace_back(&src, o);
+        for (Object* c : src.children_) clone(*c, o);
+        return o;
+    };
+    Object* root = clone(original, parent);
+    auto remap = [&](host::Json& j) {
+        // Paths inside the original tree point into the copy.
+        std::function<void(host::Json&)> walk = [&](host::Json& v) {
+            if (v.is_string()) {
+                std::string p = v.get<std::string>();
+                for (auto& [src, dst] : map)
+                    if (src->Path() == p) {
+                        v = "#" + std::to_string(dst->slot_) + ":" + std::to_string(dst->generation_);
+                        return;
+                    }
+            } else if (v.is_array() || v.is_object()) {
+                for (auto& e : v) walk(e);
+            }
+        };
+        walk(j);
+    };
+    struct CopyContext : host::LoadContext {
+        World* w;
+        void Reference(ObjectRef& target, const std::string& path) override {
+            if (!path.empty() && path[0] == '#') {
+                auto colon = path.find(':');
+                target = ObjectRef::FromSlot(static_cast<std::uint32_t>(std::stoul(path.substr(1, colon - 1))),
+                                             static_cast<std::uint32_t>(std::stoul(path.substr(colon + 1))));
+            } else {
+                Object* o = w->FindPath(path);
+                target = o ? o->Ref() : ObjectRef{};
+            }
+        }
+        host::AudioClip Clip(const std::string& id) override {
+            return w->clipLoader ? w->clipLoader(id) : host::AudioClip{id, 0};
+        }
+    } ctx;
+    ctx.w = this;
+    for (auto& [src, dst] : map) {
+        for (auto& c : src->components_) {
+            const host::ComponentInfo* info = c->info_;
+            if (!info) continue;
+            auto copy = info->make();
+            copy->info_ = info;
+            copy->object_ = dst;
+            Component* raw = copy.get();
+            dst->components_.push_back(std::move(copy));
+            components_.push_back(raw);
+            raw->order_ = nextOrder_++;
+            for (auto& f : info->record->fields) {
+                host::Json j = f.dump(c.get());
+                remap(j);
+                f.load(raw, j, ctx);
+            }
+            created.push_back(raw);
+        }
+    }
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+    for (auto* c : created) c->Created();
+    bool parentActive = !parent || parent->activeInHierarchy_;
+    if (parentActive && root->activeSelf_) {
+        root->activeSelf_ = false;
+        root->SetActive(true);
+    }
+    return root;
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void World::Awaken(const std::vector<Component*>& components) {
+    for (Component* c : components)
+        if (!c->destroyed_) c->Created();
+    for (Component* c : components) {
+        if (c->destroyed_ || !c->object_->activeInHierarchy_) continue;
+        if (!c->firstFrameDone_ && !c->firstFramePending_) {
+            c->firstFramePending_ = true;
+            firstFramePending_.push_back(c);
+        }
+        host::Sequence s = c->Activated();
+        if (!s.Empty()) Start(*c, std::move(s), {});
+    }
+}
+
+void World::ActivityChanged(Object& root, bool becameActive) {
+    // Walk the subtree whose active-in-hierarchy flips, in scene order.
+    std::vector<Object*> changed;
+    std::function<void(Object&)> walk = [&](Object& o) {
+        bool now = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+        if (now == o.activeInHierarchy_) return;
+        o.activeInHierarchy_ = now;
+        changed.push_back(&o);
+        for (Object* c : o.children_) walk(*c);
+    };
+    walk(root);
+    if (!becameActive) {
+        for (Object* o : changed)
+            for (auto& c : o->components_) StopAll(*c);
+        return;
+    }
+    for (Object* o : changed) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!o->activeInHierarchy_) break;  // an earlier handler deactivated it again
+            if (!c->firstFrameDone_ && !c->firstFramePending_) {
+                c->firstFramePending_ = true;
+                firstFramePending_.push_back(c);
+            }
+            host::Sequence s = c->Activated();
+            if (!s.Empty()) Start(*c, std::move(s), {});
+        }
+    }
+}
+
+// ---- frame --------------------------------------------------------------------------------
+
+void World::Step(float dt, const InputState& input) {
+    g_current = this;
+    inStep_ = true;
+    ++frame_;
+    dt_ = dt;
+    now_ += dt;
+    input_ = input;
+    RunFirstFrames();
+    DispatchPointer();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && !c->destroyed_ && c->firstFrameDone_ && c->object_->activeInHierarchy_) c->EveryFrame();
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    RunSequences();
+    RunInvocations();
+    RunDestroys();
+    inStep_ = false;
+    if (reloadRequested_) DoReload();
+}
+
+void World::RunFirstFrames() {
+    while (!firstFramePending_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(firstFramePending_);
+        std::sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+            if (!a || !b) return b != nullptr && a == nullptr ? false : a != nullptr;
+            return a->order_ < b->order_;
+        });
+        for (Component* c : batch) {
+            if (!c || c->destroyed_) continue;
+            c->firstFramePending_ = false;
+            if (!c->object_->activeInHierarchy_) continue;  // waits for its next activation
+            c->firstFrameDone_ = true;
+            host::Sequence s = c->FirstFrame();
+            if (!s.Empty()) Start(*c, std::move(s), {});
+        }
+    }
+}
+
+void World::Send(Object* object, void (Component::*handler)(), bool evenIfInactive) {
+    if (!object) return;
+    ObjectRef ref = object->Ref();
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        if (!Resolve(ref)) return;
+        if (!evenIfInactive && !object->activeInHierarchy_) return;
+        Component* c = object->components_[i].get();
+        if (c->destroyed_ || !c->firstFrameDone_) continue;
+        (c->*handler)();
+    }
+}
+
+void World::DispatchPointer() {
+    host::Vec3 wp = ScreenToWorld(input_.pointer, 0);
+    Object* hit = HitTest({wp.x, wp.y});
+    Object* hovered = hovered_.get();
+    if (hit != hovered) {
+        hovered_ = {};
+        if (hovered) Send(hovered, &Component::PointerExit, true);
+        hovered_ = hit ? hit->Ref() : ObjectRef{};
+        if (hit) Send(hit, &Component::PointerEnter);
+    }
+    if (input_.pointerPressed) {
+        pressed_ = hit ? hit->Ref() : ObjectRef{};
+        if (hit) Send(hit, &Component::PointerDown);
+    }
+    if (Object* p = pressed_.get(); p && input_.pointerHeld && !input_.pointerReleased) Send(p, &Component::Drag);
+    if (input_.pointerReleased) {
+        Object* p = pressed_.get();
+        pressed_ = {};
+        if (p) {
+            Object* now = HitTest({wp.x, wp.y});
+            if (now == p) Send(p, &Component::Click);
+            Send(p, &Component::PointerUp);
+        }
+    }
+}
+
+// ---- hit test -----------------------------------------------------------------------------
+
+namespace {
+struct WorldShape {
+    std::vector<host::Vec2> points;
+};
+
+bool InPolygon(const std::vector<host::Vec2>& pts, host::Vec2 p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const auto& a = pts[i];
+        const auto& b = pts[j];
+        if ((a.y > p.y) != (b.y > p.y)) {
+            float x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+            if (p.x < x) inside = !inside;
+        }
+    }
+    return inside;
+}
+
+void ColliderWorld(Object& o, const host::Collider& c, std::vector<host::Vec2>& out, host::Vec2& centre,
+                   float& radius) {
+    out.clear();
+    if (c.kind == host::Collider::Kind::Polygon) {
+        for (auto p : c.points) {
+            host::Vec3 w = o.TransformPoint({p.x, p.y, 0});
+            out.push_back({w.x, w.y});
+        }
+    } else {
+        host::Vec3 w = o.TransformPoint({c.offset.x, c.offset.y, 0});
+        centre = {w.x, w.y};
+        host::Vec3 s = o.LossyScale();
+        radius = c.radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    }
+}
+}  // namespace
+
+Object* World::HitTest(host::Vec2 p, const Object* ignore) {
+    Object* best = nullptr;
+    float bestZ = 0;
+    int bestOrder = 0;
+    thread_local std::vector<host::Vec2> pts;
+    for (Object* o : colliderObjects_) {
+        if (!o->activeInHierarchy_ || o->destroyed_ || o == ignore) continue;
+        std::uint32_t version = o->WorldVersion();
+        for (auto& c : o->colliders_) {
+            if (!c.enabled) continue;
+            if (c.cachedVersion != version) {
+                host::Vec2 centre;
+                float radius = 0;
+                ColliderWorld(*o, c, pts, centre, radius);
+                if (c.kind == host::Collider::Kind::Polygon) {
+                    c.minX = c.minY = 1e30f;
+                    c.maxX = c.maxY = -1e30f;
+                    for (auto q : pts) {
+                        c.minX = std::min(c.minX, q.x), c.maxX = std::max(c.maxX, q.x);
+                        c.minY = std::min(c.minY, q.y), c.maxY = std::max(c.maxY, q.y);
+                    }
+                } else {
+                    c.minX = centre.x - radius, c.maxX = centre.x + radius;
+                    c.minY = centre.y - radius, c.maxY = centre.y + radius;
+                }
+                c.cachedVersion = version;
+            }
+            if (p.x < c.minX || p.x > c.maxX || p.y < c.minY || p.y > c.maxY) continue;
+            bool inside;
+            host::Vec2 centre;
+            float radius = 0;
+            ColliderWorld(*o, c, pts, centre, radius);
+            if (c.kind == host::Collider::Kind::Polygon) {
+                inside = pts.size() >= 3 && InPolygon(pts, p);
+            } else {
+                float dx = p.x - centre.x, dy = p.y - centre.y;
+                inside = dx * dx + dy * dy <= radius * radius;
+            }
+            if (!inside) continue;
+            float z = o->world_[11];
+            int order = o->sprite_ ? o->sprite_->sortingOrder : 0;
+            // Nearest the camera wins; on a tie, the one drawn on top (sorting order, then scene order).
+            if (!best || z < bestZ || (z == bestZ && (order > bestOrder || (order == bestOrder &&
+                                                                           o->sceneOrder_ > best->sceneOrder_)))) {
+                best = o;
+                bestZ = z;
+                bestOrder = order;
+            }
+            break;
+        }
+    }
+    return best;
+}
+
+host::Vec2 World::ColliderCentre(Object& o) {
+    for (auto& c : o.colliders_) {
+        std::vector<host::Vec2> pts;
+        host::Vec2 centre;
+        float radius = 0;
+        ColliderWorld(o, c, pts, centre, radius);
+        if (c.kind == host::Collider::Kind::Circle) return centre;
+        if (pts.empty()) break;
+        // Centroid of the polygon's area; the mean of its points if degenerate.
+        double a = 0, cx = 0, cy = 0;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            double cross = double(pts[j].x) * pts[i].y - double(pts[i].x) * pts[j].y;
+            a += cross;
+            cx += (pts[j].x + pts[i].x) * cross;
+            cy += (pts[j].y + pts[i].y) * cross;
+        }
+        if (std::fabs(a) > 1e-9) return {static_cast<float>(cx / (3 * a)), static_cast<float>(cy / (3 * a))};
+        double sx = 0, sy = 0;
+        for (auto q : pts) sx += q.x, sy += q.y;
+        return {static_cast<float>(sx / double(pts.size())), static_cast<float>(sy / double(pts.size()))};
+    }
+    host::Vec3 p = o.Position();
+    return {p.x, p.y};
+}
+
+// ---- camera -------------------------------------------------------------------------------
+
+Object* World::MainCamera() const {
+    Object* found = nullptr;
+    ForEachObject([&](Object& o) {
+        if (!found && o.camera_ && o.camera_->main && !o.destroyed_) found = &o;
+    });
+    return found;
+}
+
+host::Vec3 World::ScreenToWorld(host::Vec2 screen, float depth) const {
+    Object* cam = MainCamera();
+    host::Rect vp;
+    float viewH = 2160;
+    host::Vec3 cp;
+    if (cam) {
+        vp = cam->camera_->viewport;
+        viewH = cam->camera_->viewHeight;
+        cp = cam->Position();
+    }
+    float viewW = viewH * 16.0f / 9.0f;
+    float sw = static_cast<float>(std::max(1, platform_.ScreenWidth()));
+    float sh = static_cast<float>(std::max(1, platform_.ScreenHeight()));
+    float vx = (screen.x / sw - vp.x) / (vp.w != 0 ? vp.w : 1);
+    float vy = (screen.y / sh - vp.y) / (vp.h != 0 ? vp.h : 1);
+    return {cp.x + (vx - 0.5f) * viewW, cp.y + (vy - 0.5f) * viewH, cp.z + depth};
+}
+
+host::Vec2 World::WorldToScreen(host::Vec3 world) const {
+    Object* cam = MainCamera();
+    host::Rect vp;
+    float viewH = 2160;
+    host::Vec3 cp;
+    if (cam) {
+        vp = cam->camera_->viewport;
+        viewH = cam->camera_->viewHeight;
+        cp = cam->Position();
+    }
+    float viewW = viewH * 16.0f / 9.0f;
+    float sw = static_cast<float>(std::max(1, platform_.ScreenWidth()));
+    float sh = static_cast<float>(std::max(1, platform_.ScreenHeight()));
+    float vx = (world.x - cp.x) / viewW + 0.5f;
+    float vy = (world.y - cp.y) / viewH + 0.5f;
+    return {(vp.x + vx * vp.w) * sw, (vp.y + vy * vp.h) * sh};
+}
+
+// ---- mixer --------------------------------------------------------------------------------
+
+int World::FindGroup(std::string_view path) const {
+    // The last name of the path names the group; earlier names must be its ancestors.
+    auto slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i].name == last) return static_cast<int>(i);
+    return -1;
+}
+
+bool World::SetParameter(std::string_view name, float decibels) {
+    auto it = parameters_.find(name);
+    if (it == parameters_.end()) return false;
+    it->second = decibels;
+    return true;
+}
+
+std::optional<float> World::Parameter(std::string_view name) const {
+    auto it = parameters_.find(name);
+    if (it == parameters_.end()) return std::nullopt;
+    return it->second;
+}
+
+float World::GroupGain(int group) const {
+    float gain = 1;
+    for (int g = group < 0 ? 0 : group; g >= 0; g = groups_[static_cast<std::size_t>(g)].parent) {
+        float db = parameters_.find(groups_[static_cast<std::size_t>(g)].volumeParameter)->second;
+        gain *= db <= -80 ? 0.0f : std::pow(10.0f, db / 20.0f);
+    }
+    return gain;
+}
+
+// ---- random, log --------------------------------------------------------------------------
+
+float World::RandomValue() {
+    // 24 random bits: every value is exact in single precision, 1 included.
+    std::uint32_t bits = static_cast<std::uint32_t>(random_() >> 8);
+    return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
+}
+
+int World::RandomRange(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uint32_t span = static_cast<std::uint32_t>(maxExclusive - min);
+    return min + static_cast<int>(random_() % span);
+}
+
+void World::Log(std::string_view line) {
+    log_.emplace_back(line);
+    if (echoLog) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
+// ---- reload -------------------------------------------------------------------------------
+
+void World::DoReload() {
+    reloadRequested_ = false;
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots)
+        if (!r->keepAcrossReload_) DestroyNow(r);
+    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(), [&](auto& d) { return !d.object; }),
+                    destroys_.end());
+    hovered_ = {};
+    pressed_ = {};
+    if (reloader) reloader(*this);
+}
+
+}  // namespace engine

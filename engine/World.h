@@ -1,0 +1,253 @@
+// The scene graph, the frame loop, the Sequence scheduler, pointer dispatch and the mixer model.
+// One World is current at a time; the host services of src/host reach it through World::Current().
+//
+// One frame (Step), in order:
+//   1. advance time by the frame time;
+//   2. take the input the platform sampled for this frame (keys, pointer);
+//   3. first-frame handlers of components whose objects became active in hierarchy since the last
+//      frame, in scene order (so no click reaches a component that has not been set up);
+//   4. pointer dispatch through the hit test (enter/leave, press, drag, click then release);
+//   5. every-frame handlers, in scene order;
+//   6. Sequences whose wait is over, in the order they were started; then due delayed calls;
+//      then due destroys; then a requested scene reload;
+//   7. drawing is the desktop host's, after Step returns.
+// Activation handlers run inside the call that activates the object, each in a Sequence of its own.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Fields.h"
+#include "host/Host.h"
+#include "host/Object.h"
+#include "host/Sequence.h"
+
+namespace host {
+struct SequenceTask {
+    enum class Wait { None, Frame, Seconds, Ended };
+    std::uint32_t slot = 0, generation = 0;
+    Component* owner = nullptr;
+    std::string name;
+    std::coroutine_handle<Sequence::promise_type> root;
+    std::coroutine_handle<> leaf;
+    Wait wait = Wait::None;
+    double wake = 0;
+    std::uint64_t waitFrame = 0;
+    SequenceHandle awaited;
+    bool running = false, stopRequested = false, live = false;
+    SequenceTask* prevOfOwner = nullptr;
+    SequenceTask* nextOfOwner = nullptr;
+};
+}  // namespace host
+
+namespace engine {
+
+// Waits, delayed calls and delayed destroys fall due within this many seconds of their time, which
+// absorbs the drift of summed frame times (60 steps of 1/60 s make one second).
+constexpr double kTimeEpsilonForWaits = 1e-6;
+
+using host::Component;
+using host::Object;
+using host::ObjectRef;
+
+// What differs between the headless and the desktop host.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual bool FullScreen() const = 0;
+    // Called only with addresses already checked to be http or https.
+    virtual void OpenURL(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual void DebugRay(host::Vec3, host::Vec3, host::Color, float) {}
+};
+
+// Input for one frame, filled by the platform before Step.
+struct InputState {
+    static constexpr int kKeys = 6;
+    bool held[kKeys] = {}, pressed[kKeys] = {}, released[kKeys] = {};
+    host::Vec2 pointer;  // pixels, origin bottom left
+    bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
+};
+
+struct MixerGroup {
+    std::string name;
+    int parent = -1;
+    std::string volumeParameter;  // exposed parameter that sets this group's volume
+};
+
+struct Invocation {
+    Component* target = nullptr;
+    std::string operation;
+    double due = 0;
+    std::uint64_t frame = 0;  // scheduled in this frame
+    bool live = true;
+};
+
+class World {
+public:
+    explicit World(Platform& platform);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    Platform& platform() { return platform_; }
+
+    // ---- objects ----
+    Object* Create(std::string name, Object* parent = nullptr);
+    Object* Copy(Object& original, host::Vec3 position, host::Quat rotation, Object* parent);
+    void Destroy(Object* object, float delay);
+    void DestroyNow(Object* object);
+    Object* Resolve(ObjectRef ref) const;
+    Object* Find(std::string_view name) const;
+    Object* FindPath(std::string_view path) const;
+    const std::vector<Object*>& Roots() const { return roots_; }
+    std::size_t ObjectCount() const { return liveObjects_; }
+    std::size_t SequenceCount() const;
+    void ForEachObject(const std::function<void(Object&)>& fn) const;
+
+    // ---- lifecycle used by the loader ----
+    // Runs Created on every component given, then Activated on those whose objects are active.
+    void Awaken(const std::vector<Component*>& components);
+    void ObjectAdded(Object& object);  // parenting and activity are set; registers components
+    // Attaches a component; outside a scene load it is created (and activated) at once.
+    Component* Attach(Object& object, std::unique_ptr<Component> component);
+    bool loading = false;  // set by the loader while it builds objects
+    void ActivityChanged(Object& root, bool becameActive);
+
+    // ---- frame ----
+    void Step(float dt, const InputState& input);
+    float DeltaTime() const { return dt_; }
+    double Now() const { return now_; }
+    std::uint64_t Frame() const { return frame_; }
+    const InputState& Input() const { return input_; }
+
+    // ---- Sequences ----
+    host::SequenceHandle Start(Component& owner, host::Sequence sequence, std::string_view name);
+    void Stop(host::SequenceHandle handle);
+    void StopNamed(Component& owner, std::string_view name);
+    void StopAll(Component& owner);
+    bool IsRunning(host::SequenceHandle handle) const;
+    host::SequenceTask* Task(host::SequenceHandle handle) const;
+    void SuspendFrame(host::SequenceTask* task, std::coroutine_handle<> leaf);
+    void SuspendSeconds(host::SequenceTask* task, std::coroutine_handle<> leaf, float seconds);
+    void SuspendEnded(host::SequenceTask* task, std::coroutine_handle<> leaf, host::SequenceHandle awaited);
+
+    // ---- delayed calls ----
+    void Invoke(Component& target, std::string_view operation, float delay);
+    void CancelInvoke(Component& target, std::string_view operation);  // empty: all of target
+    bool IsInvoking(const Component& target, std::string_view operation) const;
+    // Calls a registered operation by name with JSON arguments; a returned Sequence is started on
+    // the component. False (and a log line) when there is no such operation or the arguments fail.
+    bool CallOperation(Component& target, std::string_view operation, const std::vector<host::Json>& args);
+
+    // ---- pointer and camera ----
+    Object* MainCamera() const;
+    host::Vec3 ScreenToWorld(host::Vec2 screen, float depth) const;
+    host::Vec2 WorldToScreen(host::Vec3 world) const;
+    // The nearest enabled collider of an active object containing the world point (x, y).
+    Object* HitTest(host::Vec2 world, const Object* ignore = nullptr);
+    Object* Hovered() const { return hovered_.get(); }
+    Object* Pressed() const { return pressed_.get(); }
+    // Centre of the object's first enabled collider in world space (or its position).
+    host::Vec2 ColliderCentre(Object& object);
+
+    // ---- mixer ----
+    int FindGroup(std::string_view path) const;
+    bool SetParameter(std::string_view name, float decibels);
+    std::optional<float> Parameter(std::string_view name) const;
+    const std::vector<MixerGroup>& Groups() const { return groups_; }
+    // Linear gain of a group including its ancestors (decibel parameters to amplitude).
+    float GroupGain(int group) const;
+    std::function<host::AudioClip(std::string_view)> clipLoader;
+
+    // ---- random, log ----
+    void Seed(std::uint32_t seed) { random_.seed(seed); }
+    float RandomValue();
+    int RandomRange(int min, int maxExclusive);
+    void Log(std::string_view line);
+    const std::vector<std::string>& LogLines() const { return log_; }
+    bool echoLog = true;  // also write log lines to stderr
+
+    // ---- data folder ----
+    std::string dataFolder;
+    // Test hook: true makes the atomic write of that file fail after its temporary file is written.
+    std::function<bool(const std::string&)> writeFault;
+
+    // ---- reload ----
+    void RequestReload() { reloadRequested_ = true; }
+    std::function<void(World&)> reloader;  // loads the scene "Game" again
+
+    // Counters for tests and benchmarks.
+    std::uint64_t sequencesStarted = 0;
+
+private:
+    friend class host::Object;
+    void ReleaseSlot(Object& object);
+    void CollectSubtree(Object& object, std::vector<Object*>& out);
+    void DispatchPointer();
+    void RunFirstFrames();
+    void RunSequences();
+    void RunInvocations();
+    void RunDestroys();
+    void Resume(host::SequenceTask* task);
+    void Finish(host::SequenceTask* task);
+    host::SequenceTask* NewTask();
+    void Send(Object* object, void (Component::*handler)(), bool evenIfInactive = false);
+    void DoReload();
+
+    Platform& platform_;
+    struct Slot {
+        std::unique_ptr<Object> object;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Object*> roots_;
+    std::size_t liveObjects_ = 0;
+    std::uint64_t nextOrder_ = 1;
+
+    std::vector<Component*> components_;  // scene order; null for removed
+    std::vector<Component*> firstFramePending_;
+    std::vector<Object*> colliderObjects_;
+
+    std::vector<std::unique_ptr<host::SequenceTask>> taskPool_;
+    std::vector<std::uint32_t> freeTasks_;
+    std::vector<host::SequenceTask*> running_;  // start order
+    std::vector<Invocation> invocations_;
+    struct PendingDestroy {
+        ObjectRef object;
+        double due;
+    };
+    std::vector<PendingDestroy> destroys_;
+
+    InputState input_;
+    float dt_ = 1.0f / 60.0f;
+    double now_ = 0;
+    std::uint64_t frame_ = 0;
+    ObjectRef hovered_, pressed_;
+    bool inStep_ = false;
+    bool reloadRequested_ = false;
+
+    std::vector<MixerGroup> groups_;
+    std::map<std::string, float, std::less<>> parameters_;
+
+    std::mt19937 random_{12345};
+    std::vector<std::string> log_;
+};
+
+}  // namespace engine

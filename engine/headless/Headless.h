@@ -1,0 +1,58 @@
+// The fixed-step host: no window, no sound device. Used by tests, the scenario runner and the
+// benchmarks. It runs the same World, hit test and frame order as the desktop host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clips.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class HeadlessPlatform : public Platform {
+public:
+    void SetResolution(int width, int height, bool fullScreen) override {
+        width_ = width, height_ = height, full_ = fullScreen;
+    }
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+    bool FullScreen() const override { return full_; }
+    void OpenURL(const std::string& url) override { urls.push_back(url); }
+    void Quit() override { quitRequested = true; }
+
+    std::vector<std::string> urls;
+    bool quitRequested = false;
+
+private:
+    int width_ = 1920, height_ = 1080;
+    bool full_ = false;
+};
+
+// A World on a headless platform with the registry filled and the content's clips known.
+class HeadlessHost {
+public:
+    explicit HeadlessHost(std::string dataFolder = {});
+    ~HeadlessHost();
+
+    // Loads a scene (manifest or file); a reload loads the same one again.
+    LoadResult Load(const std::string& scenePath);
+    void Step(const InputState& input = {});
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+
+    World& world() { return *world_; }
+    HeadlessPlatform& platform() { return platform_; }
+    float dt = 1.0f / 60.0f;
+
+private:
+    HeadlessPlatform platform_;
+    ClipLibrary clips_;
+    std::unique_ptr<World> world_;
+    std::string scenePath_;
+};
+
+}  // namespace engine
