@@ -39,10 +39,23 @@ public:
 
     // Loads a scene (manifest or file); a reload loads the same one again.
     LoadResult Load(const std::string& scenePath);
-    void Step(const InputState& input = {});
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) Step();
-    }
+    void Step(const InputState& input);
+    void Steps(int frames);  // frames with the pointer and keys as they are
+
+    // Loads a scene given as JSON text (one scene file; "format" may be left out).
+    LoadResult LoadJson(const std::string& sceneJson);
+
+    // Player input, through the same hit test a pointer goes through. Each runs the frames it says.
+    void PointerTo(host::Vec2 world);            // sets where the pointer is for later frames
+    void ClickAt(host::Vec2 world);              // frame 1: move there, button down; frame 2: up
+    bool Click(const std::string& path);         // the centre of the object's collider; false if no such object
+    void PressAt(host::Vec2 world);              // one frame: move there, button down
+    void Release();                              // one frame: button up where the pointer is
+    void DragFrom(host::Vec2 world, host::Vec2 delta, float seconds);  // press, move, release
+    void Key(host::Key key);                     // frame 1: pressed; frame 2: released
+    void HoldKey(host::Key key, bool held);      // one frame
+    void Wait(float seconds);                    // whole frames, rounded up
+    host::Vec2 PointerWorld() const { return pointerWorld_; }
 
     World& world() { return *world_; }
     HeadlessPlatform& platform() { return platform_; }
@@ -53,6 +66,11 @@ private:
     ClipLibrary clips_;
     std::unique_ptr<World> world_;
     std::string scenePath_;
+    std::string tempScene_;
+    host::Vec2 pointerWorld_;
+    bool pointerHeld_ = false;
+    bool keysHeld_[InputState::kKeys] = {};
+    InputState Base() const;
 };
 
 }  // namespace engine
