@@ -1,0 +1,17 @@
+// TextClass (Part 1.1): the display texts of one language, indexed by display-text number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/Fields.h"
+
+namespace game {
+
+struct TextClass {
+    std::vector<std::string> text;
+
+    static void Describe(host::Schema<TextClass>& s) { s.Field("text", &TextClass::text); }
+};
+
+}  // namespace game
