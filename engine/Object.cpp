@@ -182,9 +182,15 @@ Vec3 Object::InverseTransformPoint(Vec3 world) {
     return ApplyInverse(world_, world);
 }
 
+std::vector<Collider>& Object::Colliders() {
+    if (!colliders_.empty()) W().QueueCollider(*this);
+    return colliders_;
+}
+
 void Object::MarkDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (!colliders_.empty() && !colliderQueued_) W().QueueCollider(*this);
     for (Object* c : children_) c->MarkDirty();
 }
 

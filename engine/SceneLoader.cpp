@@ -72,6 +72,7 @@ public:
             return;
         }
         files_.push_back(file);
+        parsed_[file.string()] = std::move(j);
     }
 
     void Build() {
@@ -80,7 +81,11 @@ public:
         for (auto& f : files_) {
             Json j;
             try {
-                j = ReadJson(f);
+                auto cached = parsed_.find(f.string());
+                if (cached != parsed_.end())
+                    j = std::move(cached->second);
+                else
+                    j = ReadJson(f);
             } catch (const engine::Problem& p) {
                 Problem(p.what());
                 continue;
@@ -276,10 +281,15 @@ private:
                                : std::string("?");
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         where_ = file_ + ": " + path;
-        Json j;
+        Json expanded;
+        const Json* jp = &raw;
         try {
             if (!raw.is_object()) throw host::FieldError("an object must be a JSON object");
-            j = Expand(raw, where_);
+            if (raw.contains("from")) {
+                expanded = Expand(raw, where_);
+                jp = &expanded;
+            }
+            const Json& j = *jp;
             OnlyKeys(j, {"name", "active", "position", "rotation", "scale", "keep", "sprite", "text", "slider",
                          "collider", "colliders", "camera", "components", "children", "fields"},
                      "object");
@@ -291,6 +301,7 @@ private:
             Problem(where_ + ": " + e.what());
             return nullptr;
         }
+        const Json& j = *jp;
         Object* o = world_.Create(name, parent);
         currentObject_ = o;
         try {
@@ -351,10 +362,16 @@ private:
         auto comp = info->make();
         Component* raw = world_.Attach(o, std::move(comp));
         currentComponent_ = raw;
-        Json fields = c;
-        fields.erase("type");
-        if (overrides && overrides->contains(type)) fields.update((*overrides)[type]);
+        Json merged;
+        const Json* fp = &c;
+        if (overrides && overrides->contains(type)) {
+            merged = c;
+            merged.update((*overrides)[type]);
+            fp = &merged;
+        }
+        const Json& fields = *fp;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it.key() == "type") continue;
             where_ = file_ + ": " + path + ": " + type + "." + it.key();
             const host::FieldInfo* f = info->record->FindField(it.key());
             if (!f) {
@@ -419,6 +436,7 @@ private:
 
     World& world_;
     std::vector<fs::path> files_;
+    std::map<std::string, Json> parsed_;  // files already read while looking for a manifest
     std::map<std::string, Json> templates_;
     std::vector<PendingRef> refs_;
     std::vector<std::pair<Object*, std::string>> sliders_;

@@ -73,9 +73,15 @@ Object* World::Create(std::string name, Object* parent) {
 }
 
 void World::ObjectAdded(Object& object) {
-    if (!object.colliders_.empty() &&
-        std::find(colliderObjects_.begin(), colliderObjects_.end(), &object) == colliderObjects_.end())
-        colliderObjects_.push_back(&object);
+    // Called once per object, when it gets its first collider.
+    if (!object.colliders_.empty()) colliderObjects_.push_back(&object);
+    hitEntriesStale_ = true;
+}
+
+void World::QueueCollider(Object& object) {
+    if (object.colliderQueued_) return;
+    object.colliderQueued_ = true;
+    colliderQueue_.push_back(&object);
 }
 
 Component* World::Attach(Object& object, std::unique_ptr<Component> component) {
@@ -159,9 +165,13 @@ void World::DestroyNow(Object* object) {
             auto pf = std::find(firstFramePending_.begin(), firstFramePending_.end(), c.get());
             if (pf != firstFramePending_.end()) *pf = nullptr;
         }
-        if (!o->colliders_.empty())
+        if (!o->colliders_.empty()) {
             colliderObjects_.erase(std::remove(colliderObjects_.begin(), colliderObjects_.end(), o),
                                    colliderObjects_.end());
+            hitEntriesStale_ = true;
+        }
+        if (o->colliderQueued_)
+            colliderQueue_.erase(std::remove(colliderQueue_.begin(), colliderQueue_.end(), o), colliderQueue_.end());
     }
     if (object->parent_) {
         auto& sib = object->parent_->children_;
@@ -203,7 +213,6 @@ Object* World::Copy(Object& original, host::Vec3 position, host::Quat rotation, 
         o->camera_ = src.camera_;
         if (o->camera_) o->camera_->main = false;
         o->colliders_ = src.colliders_;
-        for (auto& col : o->colliders_) col.cachedVersion = 0;
         ObjectAdded(*o);
         map.emplace_back(&src, o);
         for (Object* c : src.children_) clone(*c, o);
@@ -436,55 +445,83 @@ void ColliderWorld(Object& o, const host::Collider& c, std::vector<host::Vec2>& 
 }
 }  // namespace
 
+void World::ComputeBounds(HitEntry& e) {
+    thread_local std::vector<host::Vec2> pts;
+    const host::Collider& c = e.object->colliders_[e.collider];
+    host::Vec2 centre;
+    float radius = 0;
+    ColliderWorld(*e.object, c, pts, centre, radius);
+    if (c.kind == host::Collider::Kind::Polygon) {
+        e.minX = e.minY = 1e30f;
+        e.maxX = e.maxY = -1e30f;
+        for (auto q : pts) {
+            e.minX = std::min(e.minX, q.x), e.maxX = std::max(e.maxX, q.x);
+            e.minY = std::min(e.minY, q.y), e.maxY = std::max(e.maxY, q.y);
+        }
+    } else {
+        e.minX = centre.x - radius, e.maxX = centre.x + radius;
+        e.minY = centre.y - radius, e.maxY = centre.y + radius;
+    }
+}
+
+void World::RefreshHitEntries() {
+    if (hitEntriesStale_) {
+        hitEntries_.clear();
+        for (Object* o : colliderObjects_) {
+            o->hitFirst_ = static_cast<std::uint32_t>(hitEntries_.size());
+            for (std::uint32_t i = 0; i < o->colliders_.size(); ++i) {
+                hitEntries_.push_back({0, 0, 0, 0, o, i});
+                ComputeBounds(hitEntries_.back());
+            }
+        }
+        for (Object* o : colliderQueue_) o->colliderQueued_ = false;
+        colliderQueue_.clear();
+        hitEntriesStale_ = false;
+        return;
+    }
+    for (Object* o : colliderQueue_) {
+        o->colliderQueued_ = false;
+        if (o->hitFirst_ + o->colliders_.size() > hitEntries_.size() || hitEntries_[o->hitFirst_].object != o) {
+            hitEntriesStale_ = true;  // its colliders changed in number: rebuild the table
+            continue;
+        }
+        for (std::uint32_t i = 0; i < o->colliders_.size(); ++i) ComputeBounds(hitEntries_[o->hitFirst_ + i]);
+    }
+    colliderQueue_.clear();
+    if (hitEntriesStale_) RefreshHitEntries();
+}
+
 Object* World::HitTest(host::Vec2 p, const Object* ignore) {
+    RefreshHitEntries();
     Object* best = nullptr;
     float bestZ = 0;
     int bestOrder = 0;
     thread_local std::vector<host::Vec2> pts;
-    for (Object* o : colliderObjects_) {
-        if (!o->activeInHierarchy_ || o->destroyed_ || o == ignore) continue;
-        std::uint32_t version = o->WorldVersion();
-        for (auto& c : o->colliders_) {
-            if (!c.enabled) continue;
-            if (c.cachedVersion != version) {
-                host::Vec2 centre;
-                float radius = 0;
-                ColliderWorld(*o, c, pts, centre, radius);
-                if (c.kind == host::Collider::Kind::Polygon) {
-                    c.minX = c.minY = 1e30f;
-                    c.maxX = c.maxY = -1e30f;
-                    for (auto q : pts) {
-                        c.minX = std::min(c.minX, q.x), c.maxX = std::max(c.maxX, q.x);
-                        c.minY = std::min(c.minY, q.y), c.maxY = std::max(c.maxY, q.y);
-                    }
-                } else {
-                    c.minX = centre.x - radius, c.maxX = centre.x + radius;
-                    c.minY = centre.y - radius, c.maxY = centre.y + radius;
-                }
-                c.cachedVersion = version;
-            }
-            if (p.x < c.minX || p.x > c.maxX || p.y < c.minY || p.y > c.maxY) continue;
-            bool inside;
-            host::Vec2 centre;
-            float radius = 0;
-            ColliderWorld(*o, c, pts, centre, radius);
-            if (c.kind == host::Collider::Kind::Polygon) {
-                inside = pts.size() >= 3 && InPolygon(pts, p);
-            } else {
-                float dx = p.x - centre.x, dy = p.y - centre.y;
-                inside = dx * dx + dy * dy <= radius * radius;
-            }
-            if (!inside) continue;
-            float z = o->world_[11];
-            int order = o->sprite_ ? o->sprite_->sortingOrder : 0;
-            // Nearest the camera wins; on a tie, the one drawn on top (sorting order, then scene order).
-            if (!best || z < bestZ || (z == bestZ && (order > bestOrder || (order == bestOrder &&
-                                                                           o->sceneOrder_ > best->sceneOrder_)))) {
-                best = o;
-                bestZ = z;
-                bestOrder = order;
-            }
-            break;
+    for (const HitEntry& e : hitEntries_) {
+        if (p.x < e.minX || p.x > e.maxX || p.y < e.minY || p.y > e.maxY) continue;
+        Object* o = e.object;
+        if (!o->activeInHierarchy_ || o->destroyed_ || o == ignore || o == best) continue;
+        const host::Collider& c = o->colliders_[e.collider];
+        if (!c.enabled) continue;
+        bool inside;
+        host::Vec2 centre;
+        float radius = 0;
+        ColliderWorld(*o, c, pts, centre, radius);
+        if (c.kind == host::Collider::Kind::Polygon) {
+            inside = pts.size() >= 3 && InPolygon(pts, p);
+        } else {
+            float dx = p.x - centre.x, dy = p.y - centre.y;
+            inside = dx * dx + dy * dy <= radius * radius;
+        }
+        if (!inside) continue;
+        float z = o->world_[11];
+        int order = o->sprite_ ? o->sprite_->sortingOrder : 0;
+        // Nearest the camera wins; on a tie, the one drawn on top (sorting order, then scene order).
+        if (!best || z < bestZ ||
+            (z == bestZ && (order > bestOrder || (order == bestOrder && o->sceneOrder_ > best->sceneOrder_)))) {
+            best = o;
+            bestZ = z;
+            bestOrder = order;
         }
     }
     return best;
@@ -518,10 +555,13 @@ host::Vec2 World::ColliderCentre(Object& o) {
 // ---- camera -------------------------------------------------------------------------------
 
 Object* World::MainCamera() const {
+    // The camera is looked up once and remembered while it lives and stays the main one.
+    if (Object* c = mainCamera_.get(); c && c->camera_ && c->camera_->main && !c->destroyed_) return c;
     Object* found = nullptr;
     ForEachObject([&](Object& o) {
         if (!found && o.camera_ && o.camera_->main && !o.destroyed_) found = &o;
     });
+    mainCamera_ = found ? found->Ref() : ObjectRef{};
     return found;
 }
 

@@ -123,7 +123,8 @@ public:
     // ---- lifecycle used by the loader ----
     // Runs Created on every component given, then Activated on those whose objects are active.
     void Awaken(const std::vector<Component*>& components);
-    void ObjectAdded(Object& object);  // parenting and activity are set; registers components
+    void ObjectAdded(Object& object);  // registers an object that has colliders with the hit test
+    void QueueCollider(Object& object);  // its collider bounds need refreshing
     // Attaches a component; outside a scene load it is created (and activated) at once.
     Component* Attach(Object& object, std::unique_ptr<Component> component);
     bool loading = false;  // set by the loader while it builds objects
@@ -224,6 +225,17 @@ private:
     std::vector<Component*> components_;  // scene order; null for removed
     std::vector<Component*> firstFramePending_;
     std::vector<Object*> colliderObjects_;
+    // The hit test's table: world bounds of every collider, refreshed for queued objects only.
+    struct HitEntry {
+        float minX, minY, maxX, maxY;
+        Object* object;
+        std::uint32_t collider;
+    };
+    std::vector<HitEntry> hitEntries_;
+    std::vector<Object*> colliderQueue_;
+    bool hitEntriesStale_ = true;
+    void RefreshHitEntries();
+    void ComputeBounds(HitEntry& e);
 
     std::vector<std::unique_ptr<host::SequenceTask>> taskPool_;
     std::vector<std::uint32_t> freeTasks_;
@@ -240,6 +252,7 @@ private:
     double now_ = 0;
     std::uint64_t frame_ = 0;
     ObjectRef hovered_, pressed_;
+    mutable ObjectRef mainCamera_;
     bool inStep_ = false;
     bool reloadRequested_ = false;
 

@@ -69,10 +69,6 @@ struct Collider {
     Vec2 offset;               // Circle centre, local units
     float radius = 50;         // Circle, local units (scaled by the larger of x and y world scale)
     bool enabled = true;
-
-    // Hit-test cache, kept by the engine.
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    std::uint32_t cachedVersion = 0;
 };
 
 struct AudioClip {
@@ -173,7 +169,9 @@ public:
     Slider& AddSlider();
     // Sets the slider's value (clamped to its range); a change calls the bound operation.
     void SetSliderValue(float value);
-    std::vector<Collider>& Colliders() { return colliders_; }
+    // Mutable access tells the hit test that the shapes may have changed.
+    std::vector<Collider>& Colliders();
+    const std::vector<Collider>& Colliders() const { return colliders_; }
     Collider& AddCollider(Collider c);
     AudioSource* GetAudio() { return audio_ ? &*audio_ : nullptr; }
     AudioSource& AddAudio();
@@ -216,6 +214,8 @@ private:
 
     // World transform cache: column-major 3x4 affine matrix.
     bool worldDirty_ = true;
+    bool colliderQueued_ = false;  // waiting for the hit test to refresh its bounds
+    std::uint32_t hitFirst_ = 0;   // index of its first entry in the hit test's table
     std::uint32_t worldVersion_ = 1;
     float world_[12] = {};
     Quat worldRotation_;
