@@ -1,0 +1,378 @@
+#include "persistence/DataManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "host/Host.h"
+#include "persistence/Resolutions.h"
+#include "persistence/SaveFiles.h"
+
+namespace game {
+
+DataManager* DataManager::instance = nullptr;
+
+namespace {
+
+constexpr int kSlots = Inventory::kSlots;
+constexpr float kInactiveImageX = 0;
+constexpr float kInactiveImageY = 1260;
+constexpr float kMainHallX = 5040;
+constexpr float kRoomCameraX = 11520;
+constexpr float kCameraZ = -1000;
+
+// The bands of saved camera heights: a room's overview lies a whole number of screen heights (2160)
+// up, and a height within 500 of it (bounds excluded) lands there with that room's music.
+struct CameraBand {
+    float low, high;
+    int music;  // -1: the main hall, which keeps the music already playing
+};
+constexpr std::array<CameraBand, 5> kCameraBands{{
+    {-500, 500, -1},
+    {1660, 2660, 1},
+    {3820, 4820, 2},
+    {5980, 6980, 3},
+    {8140, 9140, 4},  // music 5 instead once the Last Room's first listed object is active
+}};
+
+bool IsActive(const host::ObjectRef& ref) {
+    host::Object* o = ref.get();
+    return o && o->ActiveSelf();
+}
+
+void RestoreList(const std::vector<host::ObjectRef>& objects, const std::vector<bool>& flags) {
+    std::size_t n = std::min(objects.size(), flags.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (host::Object* o = objects[i].get()) o->SetActive(flags[i]);
+}
+
+std::vector<bool> CaptureList(const std::vector<host::ObjectRef>& objects) {
+    std::vector<bool> flags(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) flags[i] = IsActive(objects[i]);
+    return flags;
+}
+
+void PlayMusic(int number) {
+    if (AudioManager* audio = AudioManager::instance) audio->BGMPlay(number);
+}
+
+}  // namespace
+
+host::Vec3 LanguageCheckPosition(int n) {
+    // The column is computed in whole numbers, then offset by -606.6 in single precision.
+    long long column = 192LL * n;
+    float y = -78.3f;
+    if (n >= 11) {
+        column -= 1920;
+        y = -172.52f;
+    } else if (n >= 6) {
+        column -= 960;
+        y = -125.5f;
+    }
+    return {static_cast<float>(column) - 606.6f, y, 0};
+}
+
+int ItemImageSlot(float x, float y) {
+    float row = std::trunc((1260.0f - y) / 730.0f);
+    if (!std::isfinite(row) || row < 0 || row > 9) return -1;
+    int slot = static_cast<int>(row) + (x == 930.0f ? 5 : 0);
+    return slot < kSlots ? slot : -1;
+}
+
+void DataManager::Describe(host::Schema<DataManager>& s) {
+    s.Field("languageCheck", &DataManager::languageCheck);
+    s.Field("steamManager", &DataManager::steamManager);
+    s.Field("resolutionCheck", &DataManager::resolutionCheck);
+    s.Field("materSlider", &DataManager::materSlider);
+    s.Field("bgmSlider", &DataManager::bgmSlider);
+    s.Field("sfxSlider", &DataManager::sfxSlider);
+    s.Field("onOffObjects0", &DataManager::onOffObjects0);
+    s.Field("onOffObjects1", &DataManager::onOffObjects1);
+    s.Field("onOffObjects2", &DataManager::onOffObjects2);
+    s.Field("onOffObjects3", &DataManager::onOffObjects3);
+    s.Field("onOffObjects4", &DataManager::onOffObjects4).MinLength(1);
+    s.Field("itemImage", &DataManager::itemImage);
+    s.Field("inventoryArrow", &DataManager::inventoryArrow);
+    s.Field("mainHallShadow", &DataManager::mainHallShadow);
+    s.Op("SaveData", &DataManager::SaveData);
+    s.Op("LoadData", &DataManager::LoadData);
+    s.Op("SaveOptionData", &DataManager::SaveOptionData);
+    s.Op("LoadOptionData", &DataManager::LoadOptionData);
+    s.Op("OptionLoad", &DataManager::OptionLoad);
+}
+
+DataManager::~DataManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::Created() {
+    instance = this;
+    GetObject().KeepAcrossReload();
+}
+
+host::Sequence DataManager::FirstFrame() {
+    OptionLoad();
+    MakeGameDataArrays();
+    return {};
+}
+
+int DataManager::LanguageCount() {
+    GameManager* gm = GameManager::instance;
+    return gm ? static_cast<int>(gm->textArr.size()) : 0;
+}
+
+void DataManager::MakeGameDataArrays() {
+    gameData.haveItem.assign(kSlots, "");
+    gameData.itemImages.assign(itemImage.size(), false);
+    gameData.itemImageX.assign(itemImage.size(), 0.0f);
+    gameData.itemImageY.assign(itemImage.size(), 0.0f);
+    gameData.haveItemNames.assign(static_cast<std::size_t>(kSlots * LanguageCount()), "");
+    gameData.objectActive0.assign(onOffObjects0.size(), false);
+    gameData.objectActive1.assign(onOffObjects1.size(), false);
+    gameData.objectActive2.assign(onOffObjects2.size(), false);
+    gameData.objectActive3.assign(onOffObjects3.size(), false);
+    gameData.objectActive4.assign(onOffObjects4.size(), false);
+}
+
+// ---- the game file ------------------------------------------------------------------------
+
+void DataManager::Save() {
+    GameManager* gm = GameManager::instance;
+    const Inventory& inv = gm->inventory;
+    const int languages = LanguageCount();
+    // The arrays are made at the scene's lengths every time, so a save after loading a file of
+    // other lengths still writes the layout of this scene.
+    gameData.haveItem.assign(kSlots, "");
+    for (std::size_t i = 0; i < kSlots && i < inv.haveItem.size(); ++i)
+        gameData.haveItem[i] = inv.haveItem[i].value_or("");
+    gameData.haveItemNames.assign(static_cast<std::size_t>(kSlots * languages), "");
+    for (int l = 0; l < languages && static_cast<std::size_t>(l) < inv.haveItemNames.size(); ++l) {
+        const auto& row = inv.haveItemNames[static_cast<std::size_t>(l)];
+        for (int k = 0; k < kSlots && static_cast<std::size_t>(k) < row.size(); ++k)
+            gameData.haveItemNames[static_cast<std::size_t>(l * kSlots + k)] =
+                row[static_cast<std::size_t>(k)].value_or("");
+    }
+    const std::size_t images = itemImage.size();
+    gameData.itemImages.assign(images, false);
+    gameData.itemImageX.assign(images, kInactiveImageX);
+    gameData.itemImageY.assign(images, kInactiveImageY);
+    for (std::size_t j = 0; j < images; ++j) {
+        host::Object* image = itemImage[j].get();
+        if (!image || !image->ActiveSelf()) continue;
+        gameData.itemImages[j] = true;
+        gameData.itemImageX[j] = image->LocalPosition().x;
+        gameData.itemImageY[j] = image->LocalPosition().y;
+    }
+    gameData.objectActive0 = CaptureList(onOffObjects0);
+    gameData.objectActive1 = CaptureList(onOffObjects1);
+    gameData.objectActive2 = CaptureList(onOffObjects2);
+    gameData.objectActive3 = CaptureList(onOffObjects3);
+    gameData.objectActive4 = CaptureList(onOffObjects4);
+    host::Object* camera = host::MainCamera();
+    gameData.cameraPositionY = camera ? camera->LocalPosition().y : 0.0f;
+}
+
+void DataManager::SaveData(int nowSlot) {
+    if (!GameManager::instance) {
+        host::Log("no game manager: the game is not saved");
+        return;
+    }
+    Save();
+    const std::string text = host::ToJsonText(gameData);
+    const std::string name = FileName(nowSlot);
+    if (nowSlot != 0 && host::FileExists(name)) {
+        // The file about to be replaced becomes the backup if it is good; a bad one is kept aside.
+        std::optional<std::string> previous = host::ReadFile(name);
+        if (previous && savefile::ParseObject(*previous)) {
+            if (!host::WriteFileAtomic(BackupName(nowSlot), *previous))
+                host::Log(BackupName(nowSlot) + " could not be written; the older backup is kept");
+        } else {
+            host::Log(name + " could not be read before saving");
+            if (savefile::MoveAside(name).empty()) {
+                host::Log(name + " is not saved, so that the unreadable file is not overwritten");
+                return;
+            }
+        }
+    }
+    if (!host::WriteFileAtomic(name, text)) host::Log(name + " could not be written; the previous file is kept");
+}
+
+std::optional<host::Json> DataManager::ReadGameFile(int slot) {
+    const std::string name = FileName(slot);
+    if (auto file = savefile::ReadObject(name)) return file;
+    if (!host::FileExists(name)) return std::nullopt;
+    const std::string backup = BackupName(slot);
+    host::Log(name + " could not be read; trying the backup " + backup);
+    std::optional<std::string> backupText = host::ReadFile(backup);
+    std::optional<host::Json> backupFile = backupText ? savefile::ParseObject(*backupText) : std::nullopt;
+    if (backupFile) {
+        // The backup takes the bad file's place, so the next run continues from it too.
+        if (!savefile::MoveAside(name).empty() && !host::WriteFileAtomic(name, *backupText))
+            host::Log(name + " could not be written from its backup");
+        host::Log(name + " is continued from its backup " + backup);
+        return backupFile;
+    }
+    host::Log(name + " and its backup " + backup + " could not be read; a new game starts");
+    savefile::MoveAside(name);
+    if (host::FileExists(backup)) savefile::MoveAside(backup);
+    return std::nullopt;
+}
+
+bool DataManager::PrepareGameFile() { return ReadGameFile(1).has_value(); }
+
+void DataManager::LoadData(int nowSlot) {
+    std::optional<host::Json> file = ReadGameFile(nowSlot);
+    if (!file) {
+        host::Log(FileName(nowSlot) + ": nothing to load");
+        return;
+    }
+    gameData = savefile::ReadGameData(*file, FileName(nowSlot));
+    RestoreGame();
+}
+
+void DataManager::RestoreGame() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) {
+        host::Log("no game manager: the game file is not restored");
+        return;
+    }
+    Inventory& inv = gm->inventory;
+    if (inv.haveItem.size() < kSlots) inv.haveItem.resize(kSlots);
+    if (inv.itemImages.size() < kSlots) inv.itemImages.resize(kSlots);
+
+    // Inventory names; an item on the second page shows the arrow to it.
+    for (std::size_t i = 0; i < kSlots && i < gameData.haveItem.size(); ++i) {
+        const std::string& item = gameData.haveItem[i];
+        if (item.empty()) {
+            inv.haveItem[i].reset();
+            continue;
+        }
+        inv.haveItem[i] = item;
+        if (i >= 5 && inventoryArrow) gm->ActiveOn(inventoryArrow);
+    }
+
+    // Display names per language, flattened row by row.
+    const std::size_t languages = static_cast<std::size_t>(LanguageCount());
+    if (inv.haveItemNames.size() < languages) inv.haveItemNames.resize(languages);
+    for (std::size_t l = 0; l < languages; ++l) {
+        auto& row = inv.haveItemNames[l];
+        if (row.size() < kSlots) row.resize(kSlots);
+        for (std::size_t k = 0; k < kSlots; ++k) {
+            std::size_t entry = l * kSlots + k;
+            if (entry >= gameData.haveItemNames.size()) break;
+            const std::string& shown = gameData.haveItemNames[entry];
+            if (shown.empty())
+                row[k].reset();
+            else
+                row[k] = shown;
+        }
+    }
+
+    // Item images: shown or hidden, put back where they were, and entered in the slot that their
+    // position names. A missing coordinate keeps the image's current one.
+    const std::size_t images = std::min(gameData.itemImages.size(), itemImage.size());
+    for (std::size_t j = 0; j < images; ++j) {
+        host::Object* image = itemImage[j].get();
+        if (!image) continue;
+        image->SetActive(gameData.itemImages[j]);
+        if (!image->ActiveSelf()) continue;
+        host::Vec3 p = image->LocalPosition();
+        if (j < gameData.itemImageX.size()) p.x = gameData.itemImageX[j];
+        if (j < gameData.itemImageY.size()) p.y = gameData.itemImageY[j];
+        image->SetLocalPosition(p);
+        int slot = ItemImageSlot(p.x, p.y);
+        if (slot < 0) {
+            host::Log("item image " + image->Name() + " at (" + host::Num(p.x) + ", " + host::Num(p.y) +
+                      ") is in no inventory slot");
+            continue;
+        }
+        inv.itemImages[static_cast<std::size_t>(slot)] = image;
+    }
+
+    RestoreList(onOffObjects0, gameData.objectActive0);
+    RestoreList(onOffObjects1, gameData.objectActive1);
+    RestoreList(onOffObjects2, gameData.objectActive2);
+    RestoreList(onOffObjects3, gameData.objectActive3);
+    RestoreList(onOffObjects4, gameData.objectActive4);
+
+    // The camera height picks the place, its music and its arrows.
+    const float y = gameData.cameraPositionY;
+    host::Object* camera = host::MainCamera();
+    for (std::size_t band = 0; band < kCameraBands.size(); ++band) {
+        const CameraBand& b = kCameraBands[band];
+        if (!(b.low < y && y < b.high)) continue;
+        if (band == 0) {
+            if (camera) camera->SetLocalPosition({kMainHallX, y, kCameraZ});
+            if (host::Object* shadow = mainHallShadow.get()) shadow->SetLocalPosition({kMainHallX, 0, 0});
+            gm->ScreenArrowScroll();
+            if (gm->screenArrow.size() > 4 && gm->screenArrow[4]) gm->ActiveOff(gm->screenArrow[4]);
+        } else {
+            if (camera) camera->SetLocalPosition({kRoomCameraX, y, kCameraZ});
+            int music = b.music;
+            if (band == 4 && !onOffObjects4.empty() && IsActive(onOffObjects4[0])) music = 5;
+            PlayMusic(music);
+            gm->ScreenArrowMiddle();
+        }
+        break;
+    }
+}
+
+// ---- the option file ----------------------------------------------------------------------
+
+void DataManager::SaveOptionData() {
+    if (GameManager* gm = GameManager::instance) optionData.languageNumber = gm->languageNumber;
+    if (host::Object* check = resolutionCheck.get()) optionData.resolutionPosX = check->LocalPosition().x;
+    auto sliderValue = [](const host::ObjectRef& ref, float& target) {
+        host::Object* o = ref.get();
+        if (o && o->GetSlider()) target = o->GetSlider()->value;
+    };
+    sliderValue(materSlider, optionData.masterVolume);
+    sliderValue(bgmSlider, optionData.bgmVolume);
+    sliderValue(sfxSlider, optionData.effectVolume);
+    const std::string name = FileName(0);
+    if (!host::WriteFileAtomic(name, host::ToJsonText(optionData)))
+        host::Log(name + " could not be written; the previous file is kept");
+}
+
+bool DataManager::OptionFileUsable() { return savefile::ReadObject(FileName(0)).has_value(); }
+
+void DataManager::OptionLoad() {
+    if (!host::FileExists(FileName(0))) return;
+    host::Log("save0파일 존재");
+    LoadOptionData();
+}
+
+void DataManager::LoadOptionData() {
+    const std::string name = FileName(0);
+    if (std::optional<host::Json> file = savefile::ReadObject(name)) {
+        optionData = savefile::ReadOptionData(*file, LanguageCount(), name);
+    } else {
+        if (host::FileExists(name)) {
+            host::Log(name + " could not be read; the options start from their defaults");
+            savefile::MoveAside(name);
+        }
+        optionData = savefile::DefaultOptionData();
+    }
+    RestoreOptions();
+}
+
+void DataManager::RestoreOptions() {
+    const int n = optionData.languageNumber;
+    if (GameManager* gm = GameManager::instance) gm->languageNumber = n;
+    if (host::Object* check = languageCheck.get()) check->SetLocalPosition(LanguageCheckPosition(n));
+    if (IsActive(steamManager)) {
+        const float x = optionData.resolutionPosX;
+        if (host::Object* check = resolutionCheck.get()) check->SetLocalPosition({x, 0, 0});
+        if (std::optional<ResolutionEntry> r = FindResolution(x)) {
+            host::SetResolution(r->width, r->height, r->fullScreen);
+            host::Log(r->logLine);
+        }
+    }
+    if (host::Object* o = materSlider.get()) o->SetSliderValue(optionData.masterVolume);
+    if (host::Object* o = bgmSlider.get()) o->SetSliderValue(optionData.bgmVolume);
+    if (host::Object* o = sfxSlider.get()) o->SetSliderValue(optionData.effectVolume);
+}
+
+}  // namespace game

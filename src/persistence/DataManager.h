@@ -1,0 +1,93 @@
+// DataManager: owns the game record and the option record, writes them to the data folder, reads
+// them back and puts the saved state back into the scene.
+//
+// Files: "save1" is the game file, "save0" the option file ("save" + slot). Every write is atomic;
+// before the game file is replaced, the previous good one is kept as "save1.bak". A file that
+// cannot be used is moved aside (see SaveFiles.h) and play goes on with what the scene has.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Fields.h"
+#include "host/Ref.h"
+#include "persistence/SaveRecords.h"
+
+namespace game {
+
+class DataManager : public host::Component {
+public:
+    host::ObjectRef languageCheck;    // check mark over the current language in the options menu
+    host::ObjectRef steamManager;     // edition marker: active in the desktop edition
+    host::ObjectRef resolutionCheck;  // check mark over the current resolution
+    host::ObjectRef materSlider;      // object with the master volume slider
+    host::ObjectRef bgmSlider;        // object with the music volume slider
+    host::ObjectRef sfxSlider;        // object with the sound-effect volume slider
+    // The objects whose active flags are saved. Their order is the game file's layout.
+    std::vector<host::ObjectRef> onOffObjects0;
+    std::vector<host::ObjectRef> onOffObjects1;
+    std::vector<host::ObjectRef> onOffObjects2;
+    std::vector<host::ObjectRef> onOffObjects3;
+    std::vector<host::ObjectRef> onOffObjects4;
+    std::vector<host::ObjectRef> itemImage;  // every item image of the inventory bar
+    host::ObjectRef inventoryArrow;          // the bar's arrow to slots 5 to 9
+    host::ObjectRef mainHallShadow;          // travels with the camera through the main hall
+
+    OptionData optionData;
+
+    // The live data manager: the most recently created one.
+    static DataManager* instance;
+
+    static void Describe(host::Schema<DataManager>& s);
+
+    ~DataManager() override;
+    void Created() override;
+    host::Sequence FirstFrame() override;
+
+    // Captures the live state and writes it to "save" + nowSlot.
+    void SaveData(int nowSlot);
+    // Reads "save" + nowSlot (the backup when that cannot be used) and restores the scene from it.
+    void LoadData(int nowSlot);
+    void SaveOptionData();
+    void LoadOptionData();
+    // Loads the option file when it exists.
+    void OptionLoad();
+
+    // Whether the game file can be continued: true when "save1" is usable, or when it is not but
+    // its backup is (the backup then takes its place and the bad file is moved aside). When neither
+    // can be used, the bad files are moved aside, a line is logged and false returned, so play
+    // starts a new game.
+    bool PrepareGameFile();
+    // Whether an option file exists that can be read (false also for one that is about to be moved
+    // aside), so the title can tell a first run from later runs in any order of first frames.
+    static bool OptionFileUsable();
+
+    const GameData& gameDataForTests() const { return gameData; }
+
+    static std::string FileName(int slot) { return "save" + std::to_string(slot); }
+    static std::string BackupName(int slot) { return FileName(slot) + ".bak"; }
+
+private:
+    GameData gameData;
+    std::string fileName = "save";
+
+    void Save();  // the capture step of SaveData
+    // The usable contents of the game file of `slot`, falling back to its backup (see
+    // PrepareGameFile); empty when there is none.
+    std::optional<host::Json> ReadGameFile(int slot);
+    void RestoreGame();
+    void RestoreOptions();
+    void MakeGameDataArrays();
+    static int LanguageCount();
+};
+
+// The language check mark's local position for language n (the grid of the options menu).
+host::Vec3 LanguageCheckPosition(int n);
+
+// The inventory slot of an item image at local (x, y) of the bar: trunc((1260 - y) / 730), plus 5
+// on the second page (x = 930). -1 when that is no slot 0 ... 9.
+int ItemImageSlot(float x, float y);
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "persistence/SaveFiles.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "host/Host.h"
+#include "persistence/Resolutions.h"
+
+namespace game::savefile {
+
+namespace {
+
+// A JSON number that a float can hold; empty for anything else (also for huge or non-finite values,
+// whose conversion to float would be undefined).
+std::optional<float> AsFloat(const host::Json& j) {
+    if (!j.is_number()) return std::nullopt;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+// Lenient field readers: `what` is set to a description of the problem when the field is unusable.
+template <class T, class Convert>
+std::optional<std::vector<T>> AsArray(const host::Json& j, Convert convert, std::string& what) {
+    if (!j.is_array()) {
+        what = "is not an array";
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    out.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::optional<T> v = convert(j[i]);
+        if (!v) {
+            what = "entry " + std::to_string(i) + " has the wrong type";
+            return std::nullopt;
+        }
+        out.push_back(*v);
+    }
+    return out;
+}
+
+std::optional<std::string> AsString(const host::Json& j) {
+    if (!j.is_string()) return std::nullopt;
+    return j.get<std::string>();
+}
+
+std::optional<bool> AsBool(const host::Json& j) {
+    if (!j.is_boolean()) return std::nullopt;
+    return j.get<bool>();
+}
+
+// A short, safe rendering of a value for a log line (structured values by their type only, so a
+// deeply nested value is never walked).
+std::string Show(const host::Json& j) {
+    if (j.is_structured()) return j.type_name();
+    std::string s = j.dump(-1, ' ', false, host::Json::error_handler_t::replace);
+    if (s.size() > 40) s = s.substr(0, 40) + "...";
+    return s;
+}
+
+void LogBadField(std::string_view file, std::string_view key, std::string_view what) {
+    host::Log(std::string(file) + ": " + std::string(key) + " " + std::string(what) + "; it is not used");
+}
+
+template <class T, class Convert>
+void ReadArray(const host::Json& file, const char* key, std::vector<T>& target, Convert convert,
+               std::string_view name) {
+    auto it = file.find(key);
+    if (it == file.end()) return;
+    std::string what;
+    if (auto v = AsArray<T>(*it, convert, what))
+        target = std::move(*v);
+    else
+        LogBadField(name, key, what);
+}
+
+}  // namespace
+
+std::optional<host::Json> ParseObject(std::string_view text) {
+    host::Json j = host::Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+std::optional<host::Json> ReadObject(std::string_view name) {
+    std::optional<std::string> text = host::ReadFile(name);
+    if (!text) return std::nullopt;
+    return ParseObject(*text);
+}
+
+std::string MoveAside(std::string_view name) {
+    std::string base = std::string(name) + kBadSuffix;
+    std::string target = base;
+    for (int n = 1; host::FileExists(target); ++n) {
+        if (n > 9999) {
+            host::Log(std::string(name) + " could not be moved aside: every name up to " + target + " is taken");
+            return {};
+        }
+        target = base + "." + std::to_string(n);
+    }
+    if (!host::RenameFile(name, target)) {
+        host::Log(std::string(name) + " could not be moved aside to " + target);
+        return {};
+    }
+    host::Log(std::string(name) + " was moved aside to " + target);
+    return target;
+}
+
+GameData ReadGameData(const host::Json& file, std::string_view name) {
+    GameData d;
+    ReadArray(file, "haveItem", d.haveItem, AsString, name);
+    ReadArray(file, "haveItemNames", d.haveItemNames, AsString, name);
+    ReadArray(file, "itemImages", d.itemImages, AsBool, name);
+    ReadArray(file, "itemImageX", d.itemImageX, AsFloat, name);
+    ReadArray(file, "itemImageY", d.itemImageY, AsFloat, name);
+    ReadArray(file, "objectActive0", d.objectActive0, AsBool, name);
+    ReadArray(file, "objectActive1", d.objectActive1, AsBool, name);
+    ReadArray(file, "objectActive2", d.objectActive2, AsBool, name);
+    ReadArray(file, "objectActive3", d.objectActive3, AsBool, name);
+    ReadArray(file, "objectActive4", d.objectActive4, AsBool, name);
+    auto it = file.find("cameraPositionY");
+    if (it == file.end()) {
+        LogBadField(name, "cameraPositionY", "is missing");
+    } else if (auto y = AsFloat(*it)) {
+        d.cameraPositionY = *y;
+    } else {
+        LogBadField(name, "cameraPositionY", "is not a number");
+    }
+    return d;
+}
+
+OptionData DefaultOptionData() {
+    OptionData o;
+    o.resolutionPosX = kDefaultResolutionCheckX;
+    return o;
+}
+
+OptionData ReadOptionData(const host::Json& file, int languageCount, std::string_view name) {
+    OptionData o = DefaultOptionData();
+    auto field = [&](const char* key) -> const host::Json* {
+        auto it = file.find(key);
+        if (it == file.end()) {
+            LogBadField(name, key, "is missing");
+            return nullptr;
+        }
+        return &*it;
+    };
+    if (const host::Json* j = field("languageNumber")) {
+        // Compared as a whole number before any narrowing, so a huge value cannot wrap into range.
+        if (j->is_number_integer() && j->get<long long>() >= 0 && j->get<long long>() < languageCount)
+            o.languageNumber = j->get<int>();
+        else
+            LogBadField(name, "languageNumber", "is not a language number (" + Show(*j) + ")");
+    }
+    if (const host::Json* j = field("resolutionPosX")) {
+        std::optional<float> x = AsFloat(*j);
+        if (x && FindResolution(*x))
+            o.resolutionPosX = *x;
+        else
+            LogBadField(name, "resolutionPosX", "is not a resolution (" + Show(*j) + ")");
+    }
+    auto volume = [&](const char* key, float& target) {
+        const host::Json* j = field(key);
+        if (!j) return;
+        std::optional<float> v = AsFloat(*j);
+        if (v && *v >= -20.0f && *v <= 0.0f)
+            target = *v;
+        else
+            LogBadField(name, key, "is not a volume in -20 ... 0 (" + Show(*j) + ")");
+    };
+    volume("masterVolume", o.masterVolume);
+    volume("bgmVolume", o.bgmVolume);
+    volume("effectVolume", o.effectVolume);
+    return o;
+}
+
+}  // namespace game::savefile
