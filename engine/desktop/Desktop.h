@@ -1,0 +1,108 @@
+// The SDL2 host: a window (or an offscreen surface) showing the World, pointer, touch and key
+// input, sound output, the per-user data folder, opening web pages, quitting and reloading.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/Clips.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "engine/desktop/Audio.h"
+#include "engine/desktop/Render.h"
+
+namespace engine::desktop {
+
+inline constexpr const char* kWindowTitle = "The Ossivane Laboratory";
+// A stall (a dragged window, a slow disk) advances the game by at most this much in one frame.
+inline constexpr float kMaxFrameSeconds = 1.0f / 20.0f;
+inline constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+struct DesktopOptions {
+    std::string scenePath;      // empty: the shipped scene "Game"
+    bool offscreen = false;     // SDL's software renderer into a surface: no window, no display
+    bool audio = true;          // open a sound device (SDL_AUDIODRIVER=dummy for silent runs)
+    int width = 1280, height = 720;  // until the game sets a resolution
+    bool vsync = true;
+};
+
+class DesktopHost : public Platform {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Creates the window or surface, the sound device and the data folder, then loads the scene.
+    // False with a message in `error` when the host cannot run at all.
+    bool Start(std::string& error);
+    // One frame: input from SDL's queue, Step(dt), the mixer, drawing and presenting.
+    // False once the game or the player asked to quit.
+    bool Frame(float dt);
+    // Frames paced by vsync (or a 60 Hz sleep without it), the frame time measured and clamped,
+    // until quit. Returns the process exit code.
+    int Run();
+
+    // The picture last drawn, as 0xAARRGGBB pixels, row 0 at the top.
+    std::vector<std::uint32_t> ReadPixels(int& width, int& height);
+    bool SaveBMP(const std::string& path);
+    // Pixel coordinates of a world point in SDL's window space (origin top left).
+    SDL_FPoint WindowPointOf(host::Vec2 world) const;
+
+    World& world() { return *world_; }
+    Mixer& mixer() { return mixer_; }
+    SDL_Window* window() { return window_; }
+    const LoadResult& loadResult() const { return load_; }
+    bool QuitRequested() const { return quit_; }
+
+    // Platform
+    void SetResolution(int width, int height, bool fullScreen) override;
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+    bool FullScreen() const override { return fullScreen_; }
+    void OpenURL(const std::string& url) override;
+    void Quit() override { quit_ = true; }
+
+private:
+    InputState PollInput();
+    void HandleSlider(const InputState& input);
+    void Draw();
+    void RefreshOutputSize();
+    void OpenDataFolder();
+    void OpenAudio();
+    bool CreateOffscreen(int width, int height, std::string& error);
+
+    DesktopOptions options_;
+    ClipLibrary clips_;
+    Mixer mixer_;
+    std::unique_ptr<World> world_;
+    LoadResult load_;
+    std::string scenePath_;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    std::unique_ptr<SceneRenderer> scene_;
+    SDL_AudioDeviceID audioDevice_ = 0;
+    bool sdlStarted_ = false, ttfStarted_ = false;
+    bool vsyncActive_ = false;
+
+    int width_ = 0, height_ = 0;
+    bool fullScreen_ = false;
+    int pendingWidth_ = 0, pendingHeight_ = 0;  // offscreen: new surface size before the next draw
+    bool quit_ = false;
+    bool shown_ = false;
+
+    std::deque<SDL_Event> pending_;
+    bool keysHeld_[InputState::kKeys] = {};
+    bool pointerHeld_ = false;
+    host::Vec2 pointer_;
+    host::ObjectRef draggedSlider_;
+};
+
+}  // namespace engine::desktop
