@@ -59,6 +59,7 @@ public:
     }
 
     void LoadFile(const fs::path& file) {
+        baseDir_ = file.parent_path();
         Json j = ReadJson(file);
         file_ = file.filename().string();
         if (!j.is_object()) throw engine::Problem(file_ + ": a scene file is a JSON object");
@@ -379,13 +380,50 @@ private:
                 continue;
             }
             try {
-                f->load(raw, it.value(), *this);
+                if (HasInclude(it.value())) {
+                    Json value = it.value();
+                    ResolveIncludes(value, 0);
+                    f->load(raw, value, *this);
+                } else {
+                    f->load(raw, it.value(), *this);
+                }
             } catch (const host::FieldError& e) {
+                Problem(where_ + ": " + e.what());
+            } catch (const engine::Problem& e) {
                 Problem(where_ + ": " + e.what());
             }
         }
         components.push_back(raw);
         currentComponent_ = nullptr;
+    }
+
+    // A field value {"$include": "texts/en.json"} stands for the JSON of that file, relative to the
+    // folder of the scene's manifest (texts live in one file per language).
+    static bool HasInclude(const Json& v) {
+        if (v.is_object()) {
+            if (v.size() == 1 && v.contains("$include")) return true;
+            for (auto& e : v)
+                if (HasInclude(e)) return true;
+        } else if (v.is_array()) {
+            for (auto& e : v)
+                if (HasInclude(e)) return true;
+        }
+        return false;
+    }
+
+    void ResolveIncludes(Json& v, int depth) {
+        if (depth > 4) throw host::FieldError("includes nest too deep");
+        if (v.is_object() && v.size() == 1 && v.contains("$include")) {
+            if (!v["$include"].is_string()) throw host::FieldError("\"$include\" names a file");
+            std::string name = v["$include"].get<std::string>();
+            if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/'))
+                throw host::FieldError("an include stays inside the content folder: \"" + name + "\"");
+            v = ReadJson(baseDir_ / name);
+            ResolveIncludes(v, depth + 1);
+            return;
+        }
+        if (v.is_object() || v.is_array())
+            for (auto& e : v) ResolveIncludes(e, depth);
     }
 
     Object* ResolvePath(const std::string& path, Object* owner) {
@@ -436,6 +474,7 @@ private:
 
     World& world_;
     std::vector<fs::path> files_;
+    fs::path baseDir_;
     std::map<std::string, Json> parsed_;  // files already read while looking for a manifest
     std::map<std::string, Json> templates_;
     std::vector<PendingRef> refs_;

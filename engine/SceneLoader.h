@@ -12,6 +12,8 @@
 // "components" [{"type": NAME, FIELD: VALUE, ...}], "children" [OBJECT, ...],
 // "from": TEMPLATE (the template's keys, then this object's keys over them) and
 // "fields" {TYPE: {FIELD: VALUE}} (field overrides for the template's components).
+// A component field's value may be {"$include": "FILE"}: the JSON of that file, relative to the
+// folder of the scene's manifest (the per-language texts are kept that way).
 // Object references are paths of names from a root ("Main Hall/Sofa"), or relative to the object
 // that carries the component ("./Lid", "../Frame").
 #pragma once

@@ -256,3 +256,28 @@ TEST_F(EngineTest, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
+
+namespace {
+struct Texts : host::Component {
+    std::vector<std::string> lines;
+    static void Describe(host::Schema<Texts>& s) { s.Field("lines", &Texts::lines); }
+};
+
+TEST_F(EngineTest, FieldValuesCanComeFromAnIncludedFile) {
+    host::Components().Add<Texts>("Texts");
+    auto dir = std::filesystem::temp_directory_path() / ("ossivane-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "texts");
+    std::ofstream(dir / "texts" / "en.json") << R"(["Hello", "World"])";
+    std::ofstream(dir / "scene.json") << R"({"format": 1, "objects": [{"name": "T", "components": [
+        {"type": "Texts", "lines": {"$include": "texts/en.json"}}]}]})";
+    std::ofstream(dir / "escape.json") << R"({"format": 1, "objects": [{"name": "T", "components": [
+        {"type": "Texts", "lines": {"$include": "../secret.json"}}]}]})";
+    auto r = H().Load((dir / "scene.json").string());
+    ASSERT_TRUE(r.ok) << r.problems[0];
+    EXPECT_EQ(O("T")->Get<Texts>()->lines, (std::vector<std::string>{"Hello", "World"}));
+    auto bad = H().Load((dir / "escape.json").string());
+    ASSERT_FALSE(bad.ok);
+    EXPECT_NE(bad.problems[0].find("inside the content folder"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+}  // namespace
