@@ -1,6 +1,85 @@
-#include <cstdio>
+// ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] [--dump] SCRIPT
+// ossivane-sim --check FILE
+// Plays a scenario script on the headless host (exit 0 passed, 1 failed expectation, 2 bad input).
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::puts("ossivane-sim: not yet");
-    return 0;
+#include "Registration.h"
+#include "engine/headless/Probes.h"
+#include "engine/headless/Script.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "ossivane-sim: " << problem << "\n"
+              << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
+                 "[--dump] SCRIPT\n"
+              << "       ossivane-sim --check FILE\n";
+    return engine::sim::kBadInput;
+}
+
+bool Number(const char* text, double min, double max, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && out >= min && out <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The game's classes first, so a probe can never take a game class's name.
+    game::RegisterAllComponents();
+    engine::RegisterScenarioProbes(host::Components());
+    engine::sim::Options options;
+    options.echoLog = true;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        double n = 0;
+        if (a == "--check") {
+            const char* file = value("FILE");
+            if (!file || i + 1 != argc) return Usage("--check takes one scene file and nothing else");
+            return engine::sim::CheckScene(file, std::cout, std::cerr);
+        } else if (a == "--scene") {
+            const char* v = value("FILE");
+            if (!v) return Usage("--scene takes a file");
+            options.scene = v;
+        } else if (a == "--data-dir") {
+            const char* v = value("DIR");
+            if (!v) return Usage("--data-dir takes a folder");
+            options.dataDir = v;
+        } else if (a == "--dt") {
+            const char* v = value("SECONDS");
+            if (!v || !Number(v, 1e-6, 10, n)) return Usage("--dt takes a frame time in seconds, above 0");
+            options.dt = static_cast<float>(n);
+        } else if (a == "--seed") {
+            const char* v = value("N");
+            if (!v || !Number(v, 0, 4294967295.0, n) || n != static_cast<double>(static_cast<long long>(n)))
+                return Usage("--seed takes a whole number from 0 to 4294967295");
+            options.seed = static_cast<std::uint32_t>(n);
+        } else if (a == "--screen") {
+            double h = 0;
+            const char* w = value("W");
+            const char* hv = w ? value("H") : nullptr;
+            if (!hv || !Number(w, 1, 100000, n) || !Number(hv, 1, 100000, h))
+                return Usage("--screen takes a width and a height in pixels");
+            options.screen = std::make_pair(static_cast<int>(n), static_cast<int>(h));
+        } else if (a == "--dump") {
+            options.dump = true;
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return Usage("unknown option " + std::string(a));
+        } else {
+            if (!script.empty()) return Usage("give one script");
+            script = a;
+        }
+    }
+    if (script.empty()) return Usage("give a script");
+    return engine::sim::RunScriptFile(script, options, std::cout, std::cerr);
 }

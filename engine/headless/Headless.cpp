@@ -120,7 +120,10 @@ LoadResult HeadlessHost::Load(const std::string& scenePath) {
     return LoadScene(*world_, scenePath);
 }
 
-void HeadlessHost::Step(const InputState& input) { world_->Step(dt, input); }
+void HeadlessHost::Step(const InputState& input) {
+    world_->Step(dt, input);
+    if (afterStep) afterStep();
+}
 void HeadlessHost::Steps(int frames) {
     for (int i = 0; i < frames; ++i) Step(Base());
 }

@@ -2,6 +2,7 @@
 // benchmarks. It runs the same World, hit test and frame order as the desktop host.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     World& world() { return *world_; }
     HeadlessPlatform& platform() { return platform_; }
     float dt = 1.0f / 60.0f;
+    // Called after every frame this host steps (the scenario runner watches sounds with it).
+    std::function<void()> afterStep;
 
 private:
     HeadlessPlatform platform_;

@@ -1,0 +1,1214 @@
+#include "engine/headless/Script.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+#include "Registration.h"
+#include "engine/headless/Headless.h"
+#include "engine/headless/StateDump.h"
+#include "host/Host.h"
+#include "host/Registry.h"
+
+namespace engine::sim {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+namespace {
+
+// Numbers compare within this unless an expectation says `within` or `exactly`.
+constexpr double kDefaultTolerance = 0.001;
+// Log lines shown with a failed log expectation, the most recent ones.
+constexpr std::size_t kShownLines = 20;
+
+// ---- lexing -------------------------------------------------------------------------------
+
+struct ScriptError {
+    std::string message;
+};
+
+struct Tok {
+    std::string text;  // quoted: unescaped contents
+    bool quoted = false;
+    std::size_t begin = 0, end = 0;  // in Line::code
+};
+
+struct Line {
+    int number = 0;
+    std::string code;  // the line without its comment and surrounding blanks
+    std::vector<Tok> toks;
+};
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+Line Lex(int number, const std::string& raw) {
+    Line l;
+    l.number = number;
+    bool inString = false;
+    std::size_t codeEnd = raw.size();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '#') {
+            codeEnd = i;
+            break;
+        }
+    }
+    std::size_t b = 0;
+    while (b < codeEnd && IsBlank(raw[b])) ++b;
+    while (codeEnd > b && IsBlank(raw[codeEnd - 1])) --codeEnd;
+    l.code = raw.substr(b, codeEnd - b);
+    const std::string& s = l.code;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (IsBlank(s[i])) {
+            ++i;
+            continue;
+        }
+        Tok t;
+        t.begin = i;
+        if (s[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < s.size()) {
+                char c = s[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c != '\\') {
+                    t.text += c;
+                    continue;
+                }
+                if (i >= s.size()) break;
+                char e = s[i++];
+                if (e == 'n')
+                    t.text += '\n';
+                else if (e == '\\' || e == '"')
+                    t.text += e;
+                else
+                    throw ScriptError{std::string("unknown escape \\") + e + " in a string (use \\n, \\\\ or \\\")"};
+            }
+            if (!closed) throw ScriptError{"a string is not closed"};
+        } else {
+            bool inner = false;  // a quoted part inside a bare word, as in JSON
+            while (i < s.size() && (inner || !IsBlank(s[i]))) {
+                char c = s[i];
+                if (inner && c == '\\' && i + 1 < s.size()) {
+                    t.text += c;
+                    c = s[++i];
+                } else if (c == '"') {
+                    inner = !inner;
+                }
+                t.text += c;
+                ++i;
+            }
+        }
+        t.end = i;
+        l.toks.push_back(std::move(t));
+    }
+    return l;
+}
+
+// ---- argument parsing ---------------------------------------------------------------------
+
+std::string Quote(const std::string& s) { return Json(s).dump(); }
+
+float Number(const Tok& t) {
+    if (!t.quoted && !t.text.empty()) {
+        char* end = nullptr;
+        float v = std::strtof(t.text.c_str(), &end);
+        if (end && *end == '\0' && std::isfinite(v)) return v;
+    }
+    throw ScriptError{"expected a number, found " + (t.quoted ? Quote(t.text) : t.text)};
+}
+
+int Integer(const Tok& t) {
+    if (!t.quoted && !t.text.empty()) {
+        char* end = nullptr;
+        long v = std::strtol(t.text.c_str(), &end, 10);
+        if (end && *end == '\0' && v >= -1000000000L && v <= 1000000000L) return static_cast<int>(v);
+    }
+    throw ScriptError{"expected a whole number, found " + (t.quoted ? Quote(t.text) : t.text)};
+}
+
+bool Boolean(const Tok& t) {
+    if (!t.quoted && t.text == "true") return true;
+    if (!t.quoted && t.text == "false") return false;
+    throw ScriptError{"expected true or false, found " + t.text};
+}
+
+std::string String(const Tok& t) {
+    if (!t.quoted) throw ScriptError{"expected a string in double quotes, found " + t.text};
+    return t.text;
+}
+
+host::OptString OptString(const Tok& t) {
+    if (t.quoted) return t.text;
+    if (t.text == "null") return std::nullopt;
+    throw ScriptError{"expected a string in double quotes or null, found " + t.text};
+}
+
+// Tokens [a, b) as an object path: one quoted token, or the bare words as written (paths hold spaces).
+std::string PathOf(const Line& l, std::size_t a, std::size_t b) {
+    if (b <= a) throw ScriptError{"an object path is missing"};
+    if (b == a + 1 && l.toks[a].quoted) return l.toks[a].text;
+    for (std::size_t i = a; i < b; ++i)
+        if (l.toks[i].quoted) throw ScriptError{"a path is either one quoted string or bare words"};
+    return l.code.substr(l.toks[a].begin, l.toks[b - 1].end - l.toks[a].begin);
+}
+
+Json JsonOf(const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error&) {
+        throw ScriptError{"not valid JSON: " + text};
+    }
+}
+
+// A value for an operation: a quoted string, or a bare JSON value (number, true, false, null, ...).
+Json ArgumentOf(const Tok& t) {
+    if (t.quoted) return Json(t.text);
+    try {
+        return Json::parse(t.text);
+    } catch (const Json::parse_error&) {
+        throw ScriptError{"argument " + t.text + " is not a number, true, false, null or a quoted string"};
+    }
+}
+
+host::Key KeyOf(const Tok& t) {
+    static const std::pair<const char*, host::Key> names[] = {{"Left", host::Key::Left},   {"Right", host::Key::Right},
+                                                               {"Up", host::Key::Up},       {"Down", host::Key::Down},
+                                                               {"Escape", host::Key::Escape}, {"Tab", host::Key::Tab}};
+    for (auto& [n, k] : names)
+        if (!t.quoted && t.text == n) return k;
+    throw ScriptError{"unknown key " + t.text + " (Left, Right, Up, Down, Escape, Tab)"};
+}
+
+// A name in the data folder: a plain file name, so nothing a script names leaves the folder.
+std::string DataName(const Tok& t) {
+    const std::string& n = t.text;
+    bool ok = !n.empty() && n != "." && n != "..";
+    for (char c : n)
+        if (c == '/' || c == '\\' || c == '\0') ok = false;
+    if (!ok) throw ScriptError{"a data file is named by a plain file name (no folders, not . or ..), not " + Quote(n)};
+    return n;
+}
+
+void Count(const Line& l, std::size_t from, std::size_t n, const char* what) {
+    if (l.toks.size() - from != n)
+        throw ScriptError{std::string(what) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s")};
+}
+
+struct Tolerance {
+    enum class Kind { Default, Within, Exactly } kind = Kind::Default;
+    double within = kDefaultTolerance;
+    bool given() const { return kind != Kind::Default; }
+};
+
+// Strips a trailing `within T` or `exactly` from tokens [.., end); returns the new end.
+std::size_t StripTolerance(const Line& l, std::size_t begin, std::size_t end, Tolerance& tol) {
+    if (end > begin && !l.toks[end - 1].quoted && l.toks[end - 1].text == "exactly") {
+        tol.kind = Tolerance::Kind::Exactly;
+        return end - 1;
+    }
+    if (end >= begin + 2 && !l.toks[end - 2].quoted && l.toks[end - 2].text == "within") {
+        tol.kind = Tolerance::Kind::Within;
+        float w = Number(l.toks[end - 1]);
+        if (w < 0) throw ScriptError{"within takes a tolerance of 0 or more"};
+        tol.within = w;
+        return end - 2;
+    }
+    return end;
+}
+
+double OnCircle(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r < 0) r += 360.0;
+    if (r >= 360.0 || r == 0) r = 0;
+    return r;
+}
+
+bool Near(float expected, float actual, const Tolerance& tol, bool circle) {
+    if (tol.kind == Tolerance::Kind::Exactly) {
+        if (circle) return OnCircle(expected) == OnCircle(actual);
+        return expected == actual;
+    }
+    double d = std::fabs(double(expected) - double(actual));
+    if (circle) {
+        d = std::fmod(d, 360.0);
+        d = std::min(d, 360.0 - d);
+    }
+    return d <= tol.within + 1e-12;
+}
+
+std::string Numbers(const std::vector<float>& v) {
+    std::string s;
+    for (float f : v) s += (s.empty() ? "" : " ") + host::Num(f);
+    return s;
+}
+
+std::string Show(const host::OptString& s) { return s ? Quote(*s) : "null"; }
+
+std::string ShowJson(const Json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool JsonNear(const Json& expected, const Json& actual, const Tolerance& tol) {
+    if (expected.is_number() && actual.is_number())
+        return Near(expected.get<float>(), actual.get<float>(), tol, false);
+    if (expected.is_object() && actual.is_object()) {
+        if (expected.size() != actual.size()) return false;
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            if (!actual.contains(it.key()) || !JsonNear(it.value(), actual[it.key()], tol)) return false;
+        return true;
+    }
+    if (expected.is_array() && actual.is_array()) {
+        if (expected.size() != actual.size()) return false;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (!JsonNear(expected[i], actual[i], tol)) return false;
+        return true;
+    }
+    return expected == actual;
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+class Runner;
+
+struct Check {
+    bool pass = false;
+    std::string expected, actual;
+};
+
+// A command that stopped the script: status 1 (the game's state is not what the script needs)
+// or 2 (a bad argument found only when it ran).
+struct Stop {
+    int status = kFailed;
+    std::string message;
+};
+
+using Expectation = std::function<Check(Runner&)>;
+using Action = std::function<std::optional<Stop>(Runner&)>;
+
+struct Command {
+    int line = 0;
+    std::string text;
+    Expectation expect;  // set for expect lines
+    Action act;          // set for every other line
+};
+
+class Runner {
+public:
+    Runner(const Options& options, std::ostream& output, std::ostream& errors, std::string name)
+        : opt(options), out(output), err(errors), name_(std::move(name)) {}
+    ~Runner() {
+        host_.reset();
+        std::error_code ec;
+        if (!data_.empty()) fs::remove_all(data_, ec);
+    }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    int Run(const std::vector<Command>& commands, const std::string& scenePath);
+
+    HeadlessHost& H() { return *host_; }
+    World& W() { return host_->world(); }
+    const std::string& DataFolder() const { return data_; }
+
+    // Windows of what happened since the previous group of expectations.
+    std::vector<std::string> LogWindow() {
+        auto& lines = W().LogLines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(logMark_, lines.size())), lines.end()};
+    }
+    std::vector<std::string> UrlWindow() {
+        auto& urls = H().platform().urls;
+        return {urls.begin() + static_cast<std::ptrdiff_t>(std::min(urlMark_, urls.size())), urls.end()};
+    }
+    std::vector<std::string> SoundWindow() {
+        return {sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(soundMark_, sounds_.size())), sounds_.end()};
+    }
+
+    // Remembers every "SFXSound" object seen playing (once per object and Play).
+    void ScanSounds() {
+        W().ForEachObject([&](Object& o) {
+            if (o.Name() != "SFXSound") return;
+            host::AudioSource* a = o.GetAudio();
+            if (!a || !a->playing) return;
+            if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
+                sounds_.push_back(a->clip.id);
+        });
+    }
+
+    // The component of this type on a live object: the most recently made one, or the first.
+    Component* FindComponentOfType(const std::string& type, bool latest) {
+        Component* found = nullptr;
+        std::uint64_t order = 0;
+        W().ForEachObject([&](Object& o) {
+            if (o.Destroyed()) return;
+            for (auto& c : o.Components()) {
+                if (c->TypeName() != type) continue;
+                if (!found || (latest ? o.SceneOrder() > order : o.SceneOrder() < order)) {
+                    found = c.get();
+                    order = o.SceneOrder();
+                }
+            }
+        });
+        return found;
+    }
+
+    std::optional<Json> FieldOf(const std::string& type, bool latest, const char* field, std::string& why) {
+        Component* c = FindComponentOfType(type, latest);
+        if (!c) {
+            why = "no " + type + " in the scene";
+            return std::nullopt;
+        }
+        const host::FieldInfo* f = c->Info() && c->Info()->record ? c->Info()->record->FindField(field) : nullptr;
+        if (!f) {
+            why = type + " has no field " + field;
+            return std::nullopt;
+        }
+        return f->dump(c);
+    }
+
+    std::set<std::string> faults;
+    const Options& opt;
+    std::ostream& out;
+    std::ostream& err;
+
+private:
+    void EndGroup() {
+        logMark_ = W().LogLines().size();
+        urlMark_ = H().platform().urls.size();
+        soundMark_ = sounds_.size();
+    }
+
+    std::string name_;
+    std::string data_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::size_t logMark_ = 0, urlMark_ = 0, soundMark_ = 0;
+    std::vector<std::string> sounds_;  // clip ids of sound effects started, in order
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint64_t>> seenSounds_;
+};
+
+// ---- expectations -------------------------------------------------------------------------
+
+Check Missing(const std::string& expected, const std::string& path) {
+    return {false, expected, "no object at path " + Quote(path)};
+}
+
+// A vector read from an object, or why it cannot be read.
+struct Reading {
+    std::vector<float> values;
+    std::string missing;
+};
+using Reader = std::function<Reading(Object&)>;
+
+Expectation VectorExpectation(std::string path, std::vector<float> want, Tolerance tol, bool circle, Reader read) {
+    return [=](Runner& r) -> Check {
+        std::string expected = Numbers(want);
+        Object* o = r.W().FindPath(path);
+        if (!o) return Missing(expected, path);
+        Reading got = read(*o);
+        if (!got.missing.empty()) return {false, expected, got.missing};
+        bool pass = got.values.size() == want.size();
+        for (std::size_t i = 0; pass && i < want.size(); ++i) pass = Near(want[i], got.values[i], tol, circle);
+        return {pass, expected, Numbers(got.values)};
+    };
+}
+
+std::vector<float> V3(host::Vec3 v) { return {v.x, v.y, v.z}; }
+std::vector<float> V4(host::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+std::string ShowLines(const std::vector<std::string>& lines, const char* none) {
+    if (lines.empty()) return none;
+    std::string s;
+    std::size_t from = lines.size() > kShownLines ? lines.size() - kShownLines : 0;
+    if (from > 0) s = "... ";
+    for (std::size_t i = from; i < lines.size(); ++i) s += (i > from ? " " : "") + Quote(lines[i]);
+    return s;
+}
+
+// The numbers under which a clip id stands in a clip table, as "music 2" or "clip "id"".
+std::string ClipName(const char* what, const std::string& id, const std::optional<Json>& table) {
+    std::string names;
+    if (table && table->is_array())
+        for (std::size_t i = 0; i < table->size(); ++i)
+            if ((*table)[i].is_string() && (*table)[i].get<std::string>() == id)
+                names += (names.empty() ? "" : " or ") + std::string(what) + " " + std::to_string(i);
+    return names.empty() ? "clip " + Quote(id) : names;
+}
+
+// The clip id of entry `number` of a clip table, or why there is none.
+std::optional<std::string> ClipOf(const std::optional<Json>& table, int number, std::string& why) {
+    if (!table || !table->is_array()) return std::nullopt;
+    if (number < 0 || static_cast<std::size_t>(number) >= table->size()) {
+        why = "the table has " + std::to_string(table->size()) + " entries";
+        return std::nullopt;
+    }
+    const Json& e = (*table)[static_cast<std::size_t>(number)];
+    if (!e.is_string()) {
+        why = "entry " + std::to_string(number) + " has no clip";
+        return std::nullopt;
+    }
+    return e.get<std::string>();
+}
+
+Expectation ParseExpectation(const Line& l, std::size_t i);
+
+Expectation ParseExpectationBody(const Line& l, std::size_t i) {
+    if (i >= l.toks.size()) throw ScriptError{"expect what?"};
+    const std::string what = l.toks[i].quoted ? "" : l.toks[i].text;
+    std::size_t a = i + 1;
+    Tolerance tol;
+    std::size_t end = StripTolerance(l, a, l.toks.size(), tol);
+    auto noTolerance = [&] {
+        if (tol.given()) throw ScriptError{"expect " + what + " takes no within or exactly"};
+    };
+
+    if (what == "position" || what == "world" || what == "rotation" || what == "scale" || what == "tint" ||
+        what == "textcolor") {
+        std::size_t n = (what == "tint" || what == "textcolor") ? 4 : 3;
+        if (end < a + n + 1) throw ScriptError{"expect " + what + " takes PATH and " + std::to_string(n) + " numbers"};
+        std::vector<float> want;
+        for (std::size_t k = end - n; k < end; ++k) want.push_back(Number(l.toks[k]));
+        std::string path = PathOf(l, a, end - n);
+        Reader read;
+        if (what == "position") read = [](Object& o) { return Reading{V3(o.LocalPosition()), {}}; };
+        if (what == "world") read = [](Object& o) { return Reading{V3(o.Position()), {}}; };
+        if (what == "rotation") read = [](Object& o) { return Reading{V3(o.LocalEulerAngles()), {}}; };
+        if (what == "scale") read = [](Object& o) { return Reading{V3(o.LocalScale()), {}}; };
+        if (what == "tint")
+            read = [](Object& o) {
+                host::Sprite* s = o.GetSprite();
+                return s ? Reading{V4(s->tint), {}} : Reading{{}, "no sprite on " + Quote(o.Path())};
+            };
+        if (what == "textcolor")
+            read = [](Object& o) {
+                host::TextLabel* t = o.GetText();
+                return t ? Reading{V4(t->color), {}} : Reading{{}, "no text label on " + Quote(o.Path())};
+            };
+        return VectorExpectation(path, want, tol, what == "rotation", read);
+    }
+    if (what == "fontsize") {
+        if (end < a + 2) throw ScriptError{"expect fontsize takes PATH and a number"};
+        std::vector<float> want{Number(l.toks[end - 1])};
+        return VectorExpectation(PathOf(l, a, end - 1), want, tol, false, [](Object& o) {
+            host::TextLabel* t = o.GetText();
+            return t ? Reading{{t->fontSize}, {}} : Reading{{}, "no text label on " + Quote(o.Path())};
+        });
+    }
+    if (what == "sorting") {
+        noTolerance();
+        if (end < a + 2) throw ScriptError{"expect sorting takes PATH and a whole number"};
+        int want = Integer(l.toks[end - 1]);
+        std::string path = PathOf(l, a, end - 1);
+        return [=](Runner& r) -> Check {
+            Object* o = r.W().FindPath(path);
+            if (!o) return Missing(std::to_string(want), path);
+            if (host::Sprite* s = o->GetSprite())
+                return {s->sortingOrder == want, std::to_string(want), std::to_string(s->sortingOrder)};
+            if (host::TextLabel* t = o->GetText())
+                return {t->sortingOrder == want, std::to_string(want), std::to_string(t->sortingOrder)};
+            return {false, std::to_string(want), "no sprite or text label on " + Quote(path)};
+        };
+    }
+    if (what == "active" || what == "exists" || what == "collider") {
+        noTolerance();
+        if (end < a + 2) throw ScriptError{"expect " + what + " takes PATH and true or false"};
+        bool want = Boolean(l.toks[end - 1]);
+        std::string path = PathOf(l, a, end - 1);
+        std::string shown = want ? "true" : "false";
+        if (what == "exists")
+            return [=](Runner& r) -> Check {
+                bool is = r.W().FindPath(path) != nullptr;
+                return {is == want, shown, is ? "true" : "false"};
+            };
+        bool collider = what == "collider";
+        return [=](Runner& r) -> Check {
+            Object* o = r.W().FindPath(path);
+            if (!o) return Missing(shown, path);
+            if (collider && o->Colliders().empty()) return {false, shown, "no collider on " + Quote(path)};
+            bool is = collider ? o->ColliderEnabled() : o->ActiveSelf();
+            return {is == want, shown, is ? "true" : "false"};
+        };
+    }
+    if (what == "text") {
+        noTolerance();
+        if (end < a + 2) throw ScriptError{"expect text takes PATH and a quoted string"};
+        std::string want = String(l.toks[end - 1]);
+        std::string path = PathOf(l, a, end - 1);
+        return [=](Runner& r) -> Check {
+            Object* o = r.W().FindPath(path);
+            if (!o) return Missing(Quote(want), path);
+            host::TextLabel* t = o->GetText();
+            if (!t) return {false, Quote(want), "no text label on " + Quote(path)};
+            return {t->text == want, Quote(want), Quote(t->text)};
+        };
+    }
+    if (what == "count") {
+        noTolerance();
+        if (end < a + 2) throw ScriptError{"expect count takes NAME and a whole number"};
+        int want = Integer(l.toks[end - 1]);
+        std::string name = PathOf(l, a, end - 1);
+        return [=](Runner& r) -> Check {
+            int n = 0;
+            r.W().ForEachObject([&](Object& o) { n += !o.Destroyed() && o.Name() == name; });
+            return {n == want, std::to_string(want), std::to_string(n)};
+        };
+    }
+    if (what == "camera") {
+        if (end != a + 2) throw ScriptError{"expect camera takes X Y"};
+        std::vector<float> want{Number(l.toks[a]), Number(l.toks[a + 1])};
+        return [=](Runner& r) -> Check {
+            Object* cam = r.W().MainCamera();
+            if (!cam) return {false, Numbers(want), "no main camera"};
+            host::Vec3 p = cam->LocalPosition();
+            std::vector<float> got{p.x, p.y};
+            return {Near(want[0], got[0], tol, false) && Near(want[1], got[1], tol, false), Numbers(want),
+                    Numbers(got)};
+        };
+    }
+    if (what == "viewport") {
+        if (end != a + 4) throw ScriptError{"expect viewport takes X Y W H"};
+        std::vector<float> want;
+        for (std::size_t k = a; k < end; ++k) want.push_back(Number(l.toks[k]));
+        return [=](Runner& r) -> Check {
+            Object* cam = r.W().MainCamera();
+            if (!cam) return {false, Numbers(want), "no main camera"};
+            host::Rect v = cam->GetCamera()->viewport;
+            std::vector<float> got{v.x, v.y, v.w, v.h};
+            bool pass = true;
+            for (std::size_t k = 0; k < 4; ++k) pass = pass && Near(want[k], got[k], tol, false);
+            return {pass, Numbers(want), Numbers(got)};
+        };
+    }
+    if (what == "mixer") {
+        if (end != a + 2) throw ScriptError{"expect mixer takes PARAMETER and decibels"};
+        std::string param = l.toks[a].text;
+        float want = Number(l.toks[a + 1]);
+        return [=](Runner& r) -> Check {
+            auto v = r.W().Parameter(param);
+            if (!v) return {false, host::Num(want), "no mixer parameter " + Quote(param)};
+            return {Near(want, *v, tol, false), host::Num(want), host::Num(*v)};
+        };
+    }
+    if (what == "resolution") {
+        noTolerance();
+        if (end != a + 2 && end != a + 3) throw ScriptError{"expect resolution takes W H and optionally full or window"};
+        int w = Integer(l.toks[a]), h = Integer(l.toks[a + 1]);
+        std::optional<bool> full;
+        if (end == a + 3) {
+            const std::string& m = l.toks[a + 2].text;
+            if (m == "full")
+                full = true;
+            else if (m == "window")
+                full = false;
+            else
+                throw ScriptError{"expect resolution: the mode is full or window, not " + m};
+        }
+        auto show = [](int ww, int hh, std::optional<bool> f) {
+            return std::to_string(ww) + " " + std::to_string(hh) + (f ? (*f ? " full" : " window") : "");
+        };
+        return [=](Runner& r) -> Check {
+            auto& p = r.H().platform();
+            bool pass = p.ScreenWidth() == w && p.ScreenHeight() == h && (!full || *full == p.FullScreen());
+            return {pass, show(w, h, full), show(p.ScreenWidth(), p.ScreenHeight(), p.FullScreen())};
+        };
+    }
+    if (what == "quit") {
+        noTolerance();
+        Count(l, a, 0, "expect quit");
+        return [](Runner& r) -> Check {
+            bool q = r.H().platform().quitRequested;
+            return {q, "quit", q ? "quit" : "no quit"};
+        };
+    }
+    if (what == "nowPosition" || what == "selected") {
+        noTolerance();
+        Count(l, a, 1, ("expect " + what).c_str());
+        host::OptString want = OptString(l.toks[a]);
+        bool now = what == "nowPosition";
+        return [=](Runner& r) -> Check {
+            std::string why;
+            auto j = r.FieldOf(r.opt.gameManagerType, true, now ? "nowPosition" : "inventory", why);
+            if (!j) return {false, Show(want), why};
+            Json v = now ? *j : (j->is_object() && j->contains("inventorySelectString") ? (*j)["inventorySelectString"]
+                                                                                          : Json("no selection field"));
+            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
+            if (!v.is_string() && !v.is_null()) return {false, Show(want), ShowJson(v)};
+            return {got == want, Show(want), Show(got)};
+        };
+    }
+    if (what == "inventory") {
+        noTolerance();
+        Count(l, a, 2, "expect inventory");
+        int slot = Integer(l.toks[a]);
+        host::OptString want = OptString(l.toks[a + 1]);
+        return [=](Runner& r) -> Check {
+            std::string why;
+            auto j = r.FieldOf(r.opt.gameManagerType, true, "inventory", why);
+            if (!j) return {false, Show(want), why};
+            if (!j->is_object() || !j->contains("haveItem") || !(*j)["haveItem"].is_array())
+                return {false, Show(want), "the inventory has no haveItem array"};
+            const Json& items = (*j)["haveItem"];
+            if (slot < 0 || static_cast<std::size_t>(slot) >= items.size())
+                return {false, Show(want), "no slot " + std::to_string(slot) + " (" + std::to_string(items.size()) +
+                                               " slots)"};
+            const Json& v = items[static_cast<std::size_t>(slot)];
+            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
+            return {got == want, Show(want), Show(got)};
+        };
+    }
+    if (what == "music") {
+        noTolerance();
+        Count(l, a, 1, "expect music");
+        std::optional<int> want;
+        if (l.toks[a].text != "none" || l.toks[a].quoted) want = Integer(l.toks[a]);
+        return [=](Runner& r) -> Check {
+            std::string why;
+            auto table = r.FieldOf(r.opt.audioManagerType, false, "bgmClip", why);
+            std::string expected = want ? "music " + std::to_string(*want) : "none";
+            std::optional<std::string> wantId;
+            if (want) {
+                if (!table) return {false, expected, why};
+                wantId = ClipOf(table, *want, why);
+                if (!wantId) return {false, expected, "no music " + std::to_string(*want) + ": " + why};
+            }
+            Object* bgm = r.W().Find("BGMSound");
+            host::AudioSource* source = bgm ? bgm->GetAudio() : nullptr;
+            if (!source || !source->playing || !source->clip) return {!want, expected, "none"};
+            return {wantId && *wantId == source->clip.id, expected, ClipName("music", source->clip.id, table)};
+        };
+    }
+    if (what == "sfx") {
+        noTolerance();
+        Count(l, a, 1, "expect sfx");
+        int want = Integer(l.toks[a]);
+        return [=](Runner& r) -> Check {
+            std::string why;
+            std::string expected = "sound effect " + std::to_string(want);
+            auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
+            if (!table) return {false, expected, why};
+            auto wantId = ClipOf(table, want, why);
+            if (!wantId) return {false, expected, "no sound effect " + std::to_string(want) + ": " + why};
+            auto started = r.SoundWindow();
+            std::string shown;
+            bool found = false;
+            for (auto& id : started) {
+                found = found || id == *wantId;
+                shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", id, table);
+            }
+            return {found, expected, shown.empty() ? "no sound effect started" : shown};
+        };
+    }
+    if (what == "no") {
+        if (a >= end) throw ScriptError{"expect no takes sfx, log or url"};
+        const std::string& sub = l.toks[a].text;
+        if (sub == "sfx") {
+            noTolerance();
+            std::optional<int> number;
+            if (end == a + 2)
+                number = Integer(l.toks[a + 1]);
+            else if (end != a + 1)
+                throw ScriptError{"expect no sfx takes at most a number"};
+            return [=](Runner& r) -> Check {
+                std::string why;
+                auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
+                std::optional<std::string> id;
+                if (number) {
+                    if (!table) return {false, "no sound effect " + std::to_string(*number), why};
+                    id = ClipOf(table, *number, why);
+                    if (!id) return {false, "no sound effect " + std::to_string(*number), why};
+                }
+                std::string shown;
+                bool clean = true;
+                for (auto& s : r.SoundWindow()) {
+                    if (!id || s == *id) clean = false;
+                    shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", s, table);
+                }
+                return {clean, number ? "no sound effect " + std::to_string(*number) : "no sound effect",
+                        shown.empty() ? "no sound effect started" : shown};
+            };
+        }
+        if (sub == "log") {
+            noTolerance();
+            std::optional<std::string> text;
+            if (end == a + 2)
+                text = String(l.toks[a + 1]);
+            else if (end != a + 1)
+                throw ScriptError{"expect no log takes at most one quoted text"};
+            return [=](Runner& r) -> Check {
+                auto lines = r.LogWindow();
+                bool clean = true;
+                for (auto& s : lines) clean = clean && text && s.find(*text) == std::string::npos;
+                if (!text) clean = lines.empty();
+                return {clean, text ? "no log line containing " + Quote(*text) : "no log line",
+                        ShowLines(lines, "no log lines")};
+            };
+        }
+        if (sub == "url") {
+            noTolerance();
+            Count(l, a, 1, "expect no url");
+            return [](Runner& r) -> Check {
+                auto urls = r.UrlWindow();
+                return {urls.empty(), "no address opened", ShowLines(urls, "no address opened")};
+            };
+        }
+        throw ScriptError{"expect no takes sfx, log or url, not " + sub};
+    }
+    if (what == "log" || what == "log-contains") {
+        noTolerance();
+        Count(l, a, 1, ("expect " + what).c_str());
+        std::string text = String(l.toks[a]);
+        bool whole = what == "log";
+        return [=](Runner& r) -> Check {
+            auto lines = r.LogWindow();
+            bool found = false;
+            for (auto& s : lines) found = found || (whole ? s == text : s.find(text) != std::string::npos);
+            return {found, (whole ? "log line " : "log line containing ") + Quote(text),
+                    ShowLines(lines, "no log lines")};
+        };
+    }
+    if (what == "logs") {
+        noTolerance();
+        std::vector<std::string> want;
+        for (std::size_t k = a; k < l.toks.size(); ++k) want.push_back(String(l.toks[k]));
+        return [=](Runner& r) -> Check {
+            auto lines = r.LogWindow();
+            return {lines == want, ShowLines(want, "no log lines"), ShowLines(lines, "no log lines")};
+        };
+    }
+    if (what == "url") {
+        noTolerance();
+        Count(l, a, 1, "expect url");
+        std::string want = String(l.toks[a]);
+        return [=](Runner& r) -> Check {
+            auto urls = r.UrlWindow();
+            bool found = std::find(urls.begin(), urls.end(), want) != urls.end();
+            return {found, Quote(want), ShowLines(urls, "no address opened")};
+        };
+    }
+    if (what == "files") {
+        noTolerance();
+        std::set<std::string> want;
+        for (std::size_t k = a; k < l.toks.size(); ++k) want.insert(DataName(l.toks[k]));
+        auto show = [](const std::set<std::string>& s) {
+            std::string t;
+            for (auto& n : s) t += (t.empty() ? "" : " ") + n;
+            return t.empty() ? std::string("no files") : t;
+        };
+        return [=](Runner& r) -> Check {
+            std::set<std::string> got;
+            std::error_code ec;
+            for (auto& e : fs::directory_iterator(r.DataFolder(), ec)) got.insert(e.path().filename().string());
+            return {got == want, show(want), show(got)};
+        };
+    }
+    if (what == "file") {
+        if (l.toks.size() < a + 2) throw ScriptError{"expect file takes NAME and exists, missing, key or json"};
+        std::string file = DataName(l.toks[a]);
+        const std::string& mode = l.toks[a + 1].text;
+        auto read = [file](Runner& r, std::string& why) -> std::optional<Json> {
+            std::ifstream in(fs::path(r.DataFolder()) / file, std::ios::binary);
+            if (!in) {
+                why = "no file " + file;
+                return std::nullopt;
+            }
+            std::stringstream ss;
+            ss << in.rdbuf();
+            try {
+                return Json::parse(ss.str());
+            } catch (const Json::parse_error&) {
+                why = file + " is not JSON: " + ss.str().substr(0, 200);
+                return std::nullopt;
+            }
+        };
+        if (mode == "exists" || mode == "missing") {
+            noTolerance();
+            Count(l, a, 2, "expect file NAME exists|missing");
+            bool want = mode == "exists";
+            return [=](Runner& r) -> Check {
+                std::error_code ec;
+                bool is = fs::is_regular_file(fs::path(r.DataFolder()) / file, ec);
+                return {is == want, file + (want ? " exists" : " missing"), file + (is ? " exists" : " missing")};
+            };
+        }
+        if (mode == "key") {
+            if (end < a + 4) throw ScriptError{"expect file NAME key KEY VALUE"};
+            std::string key = l.toks[a + 2].text;
+            std::string valueText = l.code.substr(l.toks[a + 3].begin, l.toks[end - 1].end - l.toks[a + 3].begin);
+            Json want = l.toks[a + 3].quoted && end == a + 4 ? Json(l.toks[a + 3].text) : JsonOf(valueText);
+            return [=](Runner& r) -> Check {
+                std::string why;
+                auto j = read(r, why);
+                if (!j) return {false, ShowJson(want), why};
+                if (!j->is_object() || !j->contains(key)) return {false, ShowJson(want), "no key " + Quote(key)};
+                return {JsonNear(want, (*j)[key], tol), ShowJson(want), ShowJson((*j)[key])};
+            };
+        }
+        if (mode == "json") {
+            if (end < a + 3) throw ScriptError{"expect file NAME json VALUE"};
+            Json want = JsonOf(l.code.substr(l.toks[a + 2].begin, l.toks[end - 1].end - l.toks[a + 2].begin));
+            return [=](Runner& r) -> Check {
+                std::string why;
+                auto j = read(r, why);
+                if (!j) return {false, ShowJson(want), why};
+                return {JsonNear(want, *j, tol), ShowJson(want), ShowJson(*j)};
+            };
+        }
+        throw ScriptError{"expect file NAME takes exists, missing, key or json, not " + mode};
+    }
+    if (what == "not") throw ScriptError{"expect not not is not allowed"};
+    throw ScriptError{"unknown expectation " + (what.empty() ? Quote(l.toks[i].text) : what)};
+}
+
+Expectation ParseExpectation(const Line& l, std::size_t i) {
+    if (i < l.toks.size() && !l.toks[i].quoted && l.toks[i].text == "not") {
+        Expectation inner = ParseExpectationBody(l, i + 1);
+        return [inner](Runner& r) -> Check {
+            Check c = inner(r);
+            return {!c.pass, "not " + c.expected, c.actual};
+        };
+    }
+    return ParseExpectationBody(l, i);
+}
+
+// ---- player input and set-up --------------------------------------------------------------
+
+// The point a player aims at on an object: the centre of its collider.
+std::optional<Stop> WithTarget(Runner& r, const std::string& path, const std::function<void(host::Vec2)>& fn) {
+    Object* o = r.W().FindPath(path);
+    if (!o) return Stop{kFailed, "no object at path " + Quote(path)};
+    fn(r.W().ColliderCentre(*o));
+    return std::nullopt;
+}
+
+class CallContext : public host::LoadContext {
+public:
+    explicit CallContext(World& w) : w_(w) {}
+    void Reference(host::ObjectRef& target, const std::string& path) override {
+        Object* o = w_.FindPath(path);
+        if (!o) throw host::FieldError("no object at path \"" + path + "\"");
+        target = o->Ref();
+    }
+    host::AudioClip Clip(const std::string& id) override {
+        return w_.clipLoader ? w_.clipLoader(id) : host::AudioClip{id, 0};
+    }
+
+private:
+    World& w_;
+};
+
+Action ParseCall(const Line& l) {
+    // call PATH Component Operation ARGS: the component is the first word after the path that
+    // names a registered class whose table has the next word as an operation.
+    const auto& t = l.toks;
+    for (std::size_t k = 2; k + 1 < t.size(); ++k) {
+        if (t[k].quoted) continue;
+        const host::ComponentInfo* info = host::Components().Find(t[k].text);
+        if (!info || !info->record || !info->record->FindOperation(t[k + 1].text)) continue;
+        std::string path = PathOf(l, 1, k);
+        std::string type = t[k].text, opName = t[k + 1].text;
+        std::vector<Json> args;
+        for (std::size_t m = k + 2; m < t.size(); ++m) args.push_back(ArgumentOf(t[m]));
+        const host::OperationInfo* op = nullptr;
+        for (auto& o : info->record->operations)
+            if (o.name == opName && o.arity == args.size()) op = &o;
+        if (!op)
+            throw ScriptError{type + "." + opName + " takes " +
+                              std::to_string(info->record->FindOperation(opName)->arity) + " arguments, not " +
+                              std::to_string(args.size())};
+        return [=](Runner& r) -> std::optional<Stop> {
+            Object* o = r.W().FindPath(path);
+            if (!o) return Stop{kFailed, "no object at path " + Quote(path)};
+            Component* c = o->FindComponent(type);
+            if (!c) return Stop{kFailed, Quote(path) + " has no component " + type};
+            CallContext ctx(r.W());
+            try {
+                host::Sequence s = op->call(c, args, ctx);
+                if (!s.Empty()) r.W().Start(*c, std::move(s), opName);
+            } catch (const host::FieldError& e) {
+                return Stop{kBadInput, type + "." + opName + ": " + e.what()};
+            }
+            return std::nullopt;
+        };
+    }
+    throw ScriptError{"call takes PATH Component Operation ARGS, with a registered component and one of its operations"};
+}
+
+Action ParseAction(const Line& l) {
+    const auto& t = l.toks;
+    const std::string& verb = t[0].text;
+    if (verb == "click" || verb == "press" || verb == "hover") {
+        std::string path = PathOf(l, 1, t.size());
+        if (verb == "click")
+            return [path](Runner& r) { return WithTarget(r, path, [&](host::Vec2 p) { r.H().ClickAt(p); }); };
+        if (verb == "press")
+            return [path](Runner& r) { return WithTarget(r, path, [&](host::Vec2 p) { r.H().PressAt(p); }); };
+        return [path](Runner& r) {
+            return WithTarget(r, path, [&](host::Vec2 p) {
+                r.H().PointerTo(p);
+                r.H().Steps(1);
+            });
+        };
+    }
+    if (verb == "click_at") {
+        Count(l, 1, 2, "click_at");
+        host::Vec2 p{Number(t[1]), Number(t[2])};
+        return [p](Runner& r) -> std::optional<Stop> {
+            r.H().ClickAt(p);
+            return std::nullopt;
+        };
+    }
+    if (verb == "release") {
+        Count(l, 1, 0, "release");
+        return [](Runner& r) -> std::optional<Stop> {
+            r.H().Release();
+            return std::nullopt;
+        };
+    }
+    if (verb == "drag") {
+        if (t.size() < 5) throw ScriptError{"drag takes PATH DX DY SECONDS"};
+        std::size_t n = t.size();
+        host::Vec2 d{Number(t[n - 3]), Number(t[n - 2])};
+        float seconds = Number(t[n - 1]);
+        if (seconds < 0) throw ScriptError{"drag takes a time of 0 seconds or more"};
+        std::string path = PathOf(l, 1, n - 3);
+        return [=](Runner& r) {
+            return WithTarget(r, path, [&](host::Vec2 p) { r.H().DragFrom(p, d, seconds); });
+        };
+    }
+    if (verb == "key" || verb == "hold" || verb == "unhold") {
+        Count(l, 1, 1, verb.c_str());
+        host::Key k = KeyOf(t[1]);
+        int mode = verb == "key" ? 0 : verb == "hold" ? 1 : 2;
+        return [k, mode](Runner& r) -> std::optional<Stop> {
+            if (mode == 0)
+                r.H().Key(k);
+            else
+                r.H().HoldKey(k, mode == 1);
+            return std::nullopt;
+        };
+    }
+    if (verb == "wait") {
+        Count(l, 1, 1, "wait");
+        float s = Number(t[1]);
+        if (s < 0) throw ScriptError{"wait takes 0 seconds or more"};
+        return [s](Runner& r) -> std::optional<Stop> {
+            r.H().Wait(s);
+            return std::nullopt;
+        };
+    }
+    if (verb == "frames") {
+        Count(l, 1, 1, "frames");
+        int n = Integer(t[1]);
+        if (n < 0) throw ScriptError{"frames takes 0 or more"};
+        return [n](Runner& r) -> std::optional<Stop> {
+            r.H().Steps(n);
+            return std::nullopt;
+        };
+    }
+    if (verb == "write") {
+        Count(l, 1, 2, "write");
+        std::string name = DataName(t[1]);
+        std::string contents = String(t[2]);
+        return [=](Runner& r) -> std::optional<Stop> {
+            std::ofstream f(fs::path(r.DataFolder()) / name, std::ios::binary | std::ios::trunc);
+            f << contents;
+            if (!f) return Stop{kBadInput, "cannot write " + name + " into the data folder"};
+            return std::nullopt;
+        };
+    }
+    if (verb == "fault") {
+        if (t.size() != 3 || t[1].text != "write") throw ScriptError{"fault takes write NAME"};
+        std::string name = DataName(t[2]);
+        return [name](Runner& r) -> std::optional<Stop> {
+            r.faults.insert(name);
+            return std::nullopt;
+        };
+    }
+    if (verb == "call") return ParseCall(l);
+    if (verb == "dump") {
+        std::optional<std::string> path;
+        if (t.size() > 1) path = PathOf(l, 1, t.size());
+        return [path](Runner& r) -> std::optional<Stop> {
+            Object* o = nullptr;
+            if (path && !(o = r.W().FindPath(*path))) return Stop{kFailed, "no object at path " + Quote(*path)};
+            r.out << DumpState(r.W(), o).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+            return std::nullopt;
+        };
+    }
+    if (verb == "scene") throw ScriptError{"scene PATH may only be the first line"};
+    throw ScriptError{"unknown command " + Quote(verb)};
+}
+
+struct Script {
+    std::string scene;  // from a first line `scene PATH`
+    std::vector<Command> commands;
+};
+
+// Parses the whole script before anything runs, so a bad line stops it at once.
+Script Parse(const std::string& text, const std::string& name, std::ostream& err, bool& ok) {
+    Script s;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    ok = true;
+    while (std::getline(in, raw)) {
+        ++number;
+        try {
+            Line l = Lex(number, raw);
+            if (l.toks.empty()) continue;
+            if (l.toks[0].quoted) throw ScriptError{"a line starts with a command, not a string"};
+            Command c;
+            c.line = number;
+            c.text = l.code;
+            if (l.toks[0].text == "scene" && s.commands.empty() && s.scene.empty()) {
+                s.scene = PathOf(l, 1, l.toks.size());
+                continue;
+            }
+            if (l.toks[0].text == "expect")
+                c.expect = ParseExpectation(l, 1);
+            else
+                c.act = ParseAction(l);
+            s.commands.push_back(std::move(c));
+        } catch (const ScriptError& e) {
+            err << name << ":" << number << ": " << e.message << "\n";
+            ok = false;
+            return s;
+        }
+    }
+    return s;
+}
+
+int Runner::Run(const std::vector<Command>& commands, const std::string& scenePath) {
+    // A fresh data folder, or a copy of the one given, so a fixture folder is never changed.
+    std::string tmpl = (fs::temp_directory_path() / "ossivane-sim-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        err << name_ << ": cannot make a temporary data folder\n";
+        return kBadInput;
+    }
+    data_ = tmpl;
+    if (!opt.dataDir.empty()) {
+        std::error_code ec;
+        if (!fs::is_directory(opt.dataDir, ec)) {
+            err << name_ << ": data folder " << opt.dataDir << " does not exist\n";
+            return kBadInput;
+        }
+        fs::copy(opt.dataDir, data_, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            err << name_ << ": cannot copy data folder " << opt.dataDir << ": " << ec.message() << "\n";
+            return kBadInput;
+        }
+    }
+    host_ = std::make_unique<HeadlessHost>(data_);
+    World& w = W();
+    w.echoLog = opt.echoLog;
+    host_->dt = opt.dt;
+    if (opt.seed) w.Seed(*opt.seed);
+    if (opt.screen) host_->platform().SetResolution(opt.screen->first, opt.screen->second, false);
+    w.writeFault = [this](const std::string& file) { return faults.erase(file) > 0; };
+    host_->afterStep = [this] { ScanSounds(); };
+
+    LoadResult loaded = host_->Load(scenePath);
+    if (!loaded.ok) {
+        err << name_ << ": the scene " << scenePath << " does not load:\n";
+        for (auto& p : loaded.problems) err << "  " << p << "\n";
+        return kBadInput;
+    }
+    ScanSounds();
+
+    int status = kPassed;
+    bool inGroup = false;
+    for (const Command& c : commands) {
+        std::string where = name_ + ":" + std::to_string(c.line) + ": " + c.text;
+        if (c.expect) {
+            if (!inGroup) ScanSounds();
+            inGroup = true;
+            Check k = c.expect(*this);
+            if (!k.pass) {
+                err << where << "\n  expected: " << k.expected << "\n  actual:   " << k.actual << "\n";
+                status = kFailed;
+                break;
+            }
+            continue;
+        }
+        if (inGroup) EndGroup();
+        inGroup = false;
+        if (auto stop = c.act(*this)) {
+            err << where << "\n  " << stop->message << "\n";
+            status = stop->status;
+            break;
+        }
+        ScanSounds();
+    }
+    if (opt.dump)
+        out << DumpState(W()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return status;
+}
+
+std::string ResolveScene(const Options& o, const std::string& fromScript) {
+    if (!o.scene.empty()) return o.scene;
+    if (fromScript.empty()) return DefaultScenePath();
+    fs::path p(fromScript);
+    if (p.is_absolute()) return p.string();
+    fs::path root = o.repoRoot.empty() ? fs::path(ContentDir()).parent_path() : fs::path(o.repoRoot);
+    return (root / p).string();
+}
+
+}  // namespace
+
+int RunScript(const std::string& script, const std::string& scriptName, const Options& options, std::ostream& out,
+              std::ostream& err) {
+    game::RegisterAllComponents();  // `call` lines name registered classes
+    bool ok = false;
+    Script s = Parse(script, scriptName, err, ok);
+    if (!ok) return kBadInput;
+    Runner runner(options, out, err, scriptName);
+    return runner.Run(s.commands, ResolveScene(options, s.scene));
+}
+
+int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << path << ": cannot read the script\n";
+        return kBadInput;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return RunScript(ss.str(), path, options, out, err);
+}
+
+int CheckScene(const std::string& path, std::ostream& out, std::ostream& err) {
+    HeadlessHost host;
+    host.world().echoLog = false;
+    LoadResult r = host.Load(path);
+    for (auto& p : r.problems) err << p << "\n";
+    if (!r.ok) {
+        err << path << ": " << r.problems.size() << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
+        return kBadInput;
+    }
+    out << path << ": no problems\n";
+    return kPassed;
+}
+
+}  // namespace engine::sim
