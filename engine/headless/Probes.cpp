@@ -56,7 +56,10 @@ struct KeyProbe : host::Component {
 
 // Host services as operations for `call` lines and slider bindings.
 struct ActionProbe : host::Component {
+    host::ObjectRef subject;  // shown or hidden by ShowSubject
     static void Describe(host::Schema<ActionProbe>& s) {
+        s.Field("subject", &ActionProbe::subject);
+        s.Op("ShowSubject", &ActionProbe::ShowSubject);
         s.Op("Say", &ActionProbe::Say);
         s.Op("Open", &ActionProbe::Open);
         s.Op("Resolution", &ActionProbe::Resolution);
@@ -82,6 +85,7 @@ struct ActionProbe : host::Component {
     void Save(std::string name, std::string contents) {
         host::Log((host::WriteFileAtomic(name, contents) ? "saved " : "save failed ") + name);
     }
+    void ShowSubject(bool active) { Show(subject, active); }
     void Show(host::ObjectRef target, bool active) {
         if (host::Object* o = target.get()) o->SetActive(active);
     }

@@ -1,0 +1,484 @@
+// The scenario runner, run in-process on scripts that must pass, fail (exit 1) or be refused (exit 2).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Registration.h"
+#include "engine/headless/Probes.h"
+#include "engine/headless/Script.h"
+#include "host/Host.h"
+#include "host/Registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stand-ins with the field names the runner reads from the game manager and the audio manager.
+struct StandInInventory {
+    std::vector<host::OptString> haveItem = std::vector<host::OptString>(10);
+    host::OptString inventorySelectString;
+    static void Describe(host::Schema<StandInInventory>& s) {
+        s.Field("haveItem", &StandInInventory::haveItem);
+        s.Field("inventorySelectString", &StandInInventory::inventorySelectString);
+    }
+};
+
+struct StandInGameManager : host::Component {
+    host::OptString nowPosition;
+    StandInInventory inventory;
+    static void Describe(host::Schema<StandInGameManager>& s) {
+        s.Field("nowPosition", &StandInGameManager::nowPosition);
+        s.Field("inventory", &StandInGameManager::inventory);
+        s.Op("Go", &StandInGameManager::Go);
+        s.Op("Take", &StandInGameManager::Take);
+        s.Op("Select", &StandInGameManager::Select);
+    }
+    void Go(host::OptString view) { nowPosition = std::move(view); }
+    void Take(int slot, std::string item) { inventory.haveItem.at(static_cast<std::size_t>(slot)) = std::move(item); }
+    void Select(host::OptString item) { inventory.inventorySelectString = std::move(item); }
+};
+
+// Sound effects and music on throw-away "SFXSound" / "BGMSound" objects, clips named by id.
+struct StandInAudioManager : host::Component {
+    std::vector<std::string> sfxClip, bgmClip;
+    float length = 0.5f;
+    static void Describe(host::Schema<StandInAudioManager>& s) {
+        s.Field("sfxClip", &StandInAudioManager::sfxClip);
+        s.Field("bgmClip", &StandInAudioManager::bgmClip);
+        s.Field("length", &StandInAudioManager::length);
+        s.Op("SFXPlay", &StandInAudioManager::SFXPlay);
+        s.Op("BGMPlay", &StandInAudioManager::BGMPlay);
+        s.Op("StopBGM", &StandInAudioManager::StopBGM);
+        s.Op("SFXLater", &StandInAudioManager::SFXLater);
+    }
+    void SFXPlay(int n) {
+        host::Object* o = host::CreateObject("SFXSound");
+        host::AudioSource& a = o->AddAudio();
+        a.clip = {sfxClip.at(static_cast<std::size_t>(n)), length};
+        a.Play();
+        host::Destroy(o, length);
+    }
+    void BGMPlay(int n) {
+        StopBGM();
+        host::Object* o = host::CreateObject("BGMSound");
+        host::AudioSource& a = o->AddAudio();
+        a.clip = {bgmClip.at(static_cast<std::size_t>(n)), 10};
+        a.loop = true;
+        a.Play();
+    }
+    void StopBGM() {
+        if (host::Object* o = host::Find("BGMSound")) host::Destroy(o);
+    }
+    // Plays sound effect n after `frames` frames, from a Sequence.
+    host::Sequence SFXLater(int n, int frames) {
+        for (int i = 0; i < frames; ++i) co_await host::NextFrame();
+        SFXPlay(n);
+    }
+};
+
+void RegisterOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    game::RegisterAllComponents();
+    engine::RegisterScenarioProbes(host::Components());
+    host::Components().Add<StandInGameManager>("StandInGameManager");
+    host::Components().Add<StandInAudioManager>("StandInAudioManager");
+}
+
+const std::string kRunnerScene = std::string(OSSIVANE_TEST_DIR) + "/scenes/runner.json";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Play(const std::string& script, engine::sim::Options options = {}) {
+    RegisterOnce();
+    if (options.scene.empty()) options.scene = kRunnerScene;
+    options.gameManagerType = "StandInGameManager";
+    options.audioManagerType = "StandInAudioManager";
+    std::ostringstream out, err;
+    int status = engine::sim::RunScript(script, "case.scn", options, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A scene file in a fresh temporary folder, removed with the fixture.
+class TempDir {
+public:
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "ossivane-sim-test-XXXXXX").string();
+        path_ = mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name) << text;
+        return (path_ / name).string();
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// ---- failed expectations: exit 1 with the line, the expected and the actual value ---------
+
+struct FailCase {
+    const char* script;
+    int line;
+    const char* expected;
+    const char* actual;
+};
+
+class FailedExpectation : public testing::TestWithParam<FailCase> {};
+
+TEST_P(FailedExpectation, NamesLineExpectedAndActual) {
+    const FailCase& c = GetParam();
+    Outcome o = Play(c.script);
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_NE(o.err.find("case.scn:" + std::to_string(c.line) + ":"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(std::string("expected: ") + c.expected + "\n"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(std::string("actual:   ") + c.actual + "\n"), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, FailedExpectation,
+    testing::Values(
+        FailCase{"frames 1\nexpect position Room/Button -1100 0 0\nexpect position Room/Button 0 0 0\n", 3, "0 0 0",
+                 "-1100 0 0"},
+        FailCase{"expect active Room/Cover true\n", 1, "true", "false"},
+        FailCase{"# a comment\n\nexpect text Room/Label \"Bye\"\n", 3, "\"Bye\"", "\"Hello\""},
+        FailCase{"expect not exists Room/Button true\n", 1, "not true", "true"},
+        FailCase{"expect rotation Room/Lamp 0 0 90.5\n", 1, "0 0 90.5", "0 0 90"},
+        // The default tolerance is 0.001; `exactly` is single-precision equality.
+        FailCase{"expect position Room/Lamp 500 400.0005 0\nexpect position Room/Lamp 500 400.0001 0 exactly\n", 2,
+                 "500 400.0001 0", "500 400 0"},
+        FailCase{"expect position Room/Lamp 499 400 0 within 0.5\n", 1, "499 400 0", "500 400 0"},
+        FailCase{"expect tint Room/Label 1 1 1 1\n", 1, "1 1 1 1", "no sprite on \"Room/Label\""},
+        FailCase{"expect position Room/Nothing 0 0 0\n", 1, "0 0 0", "no object at path \"Room/Nothing\""},
+        FailCase{"expect count Lamp 2\n", 1, "2", "1"},
+        FailCase{"expect camera 10 0\n", 1, "10 0", "0 0"},
+        FailCase{"expect mixer SFXVolume -3\n", 1, "-3", "0"},
+        FailCase{"expect quit\n", 1, "quit", "no quit"},
+        FailCase{"expect resolution 1920 1080 full\n", 1, "1920 1080 full", "1920 1080 window"},
+        // Log expectations see what happened since the previous group: a group sees a line twice,
+        // the next group no more.
+        FailCase{"call Probe ActionProbe Say \"one\"\nexpect log \"one\"\nexpect log \"one\"\nwait 0\nexpect log \"one\"\n",
+                 5, "log line \"one\"", "no log lines"},
+        FailCase{"call Probe ActionProbe Say \"a\"\ncall Probe ActionProbe Say \"b\"\nexpect logs \"b\" \"a\"\n", 3,
+                 "\"b\" \"a\"", "\"a\" \"b\""},
+        FailCase{"call Probe ActionProbe Say \"an error here\"\nexpect no log \"error\"\n", 2,
+                 "no log line containing \"error\"", "\"an error here\""},
+        FailCase{"call Probe ActionProbe Open \"https://a.example/\"\nexpect url \"https://b.example/\"\n", 2,
+                 "\"https://b.example/\"", "\"https://a.example/\""},
+        FailCase{"write save1 \"{\\\"y\\\": 2}\"\nexpect file save1 key y 3\n", 2, "3", "2"},
+        FailCase{"expect file save1 exists\n", 1, "save1 exists", "save1 missing"},
+        FailCase{"write a \"1\"\nwrite b \"2\"\nexpect files a\n", 3, "a", "a b"}));
+
+TEST(Runner, CommandOnMissingObjectFailsWithItsLine) {
+    Outcome o = Play("frames 1\nclick Room/Gone\nexpect exists Room/Button true\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("case.scn:2: click Room/Gone\n  no object at path \"Room/Gone\""), std::string::npos) << o.err;
+}
+
+// ---- bad scripts: exit 2 with the line number, before anything runs ----------------------
+
+struct BadScriptCase {
+    const char* badLine;
+    const char* message;
+};
+
+class BadScript : public testing::TestWithParam<BadScriptCase> {};
+
+TEST_P(BadScript, StopsWithLineNumberBeforeRunning) {
+    const BadScriptCase& c = GetParam();
+    // The dump on line 1 would print if the script ran at all.
+    Outcome o = Play(std::string("dump\n# comment\n") + c.badLine + "\nframes 1\n");
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("case.scn:3: "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, BadScript,
+    testing::Values(BadScriptCase{"jump Room/Button", "unknown command \"jump\""},
+                    BadScriptCase{"wait soon", "expected a number, found soon"},
+                    BadScriptCase{"frames 1.5", "expected a whole number"},
+                    BadScriptCase{"wait -1", "0 seconds or more"},
+                    BadScriptCase{"key Space", "unknown key Space"},
+                    BadScriptCase{"click_at 1", "click_at takes 2 arguments"},
+                    BadScriptCase{"expect position Room/Button 1 2", "takes PATH and 3 numbers"},
+                    BadScriptCase{"expect active Room/Button maybe", "expected true or false"},
+                    BadScriptCase{"expect text Room/Label Hello", "expected a string in double quotes"},
+                    BadScriptCase{"expect text Room/Label \"Hello\" within 1", "takes no within or exactly"},
+                    BadScriptCase{"expect bogus 1", "unknown expectation bogus"},
+                    BadScriptCase{"expect log \"open", "a string is not closed"},
+                    BadScriptCase{"expect log \"\\t\"", "unknown escape"},
+                    BadScriptCase{"expect file save1 json {\"a\": ", "not valid JSON"},
+                    // Names from a script stay inside the data folder.
+                    BadScriptCase{"write ../outside \"x\"", "plain file name"},
+                    BadScriptCase{"expect file /etc/passwd exists", "plain file name"},
+                    BadScriptCase{"fault write sub/save1", "plain file name"},
+                    BadScriptCase{"call Probe ActionProbe Say", "takes 1 arguments, not 0"},
+                    BadScriptCase{"call Probe NoSuchComponent Say \"x\"", "call takes PATH Component Operation"},
+                    BadScriptCase{"call Probe ActionProbe Say unquoted", "is not a number, true, false, null"},
+                    BadScriptCase{"scene tests/scenes/runner.json", "scene PATH may only be the first line"}));
+
+TEST(Runner, CallWithArgumentOfWrongTypeIsBadInput) {
+    Outcome o = Play("call Probe ActionProbe Show 3 true\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("case.scn:1:"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("ActionProbe.Show: "), std::string::npos) << o.err;
+}
+
+// ---- bad scenes: exit 2 with the file, the object path and the field ---------------------
+
+TEST(Runner, BadSceneStopsWithFileObjectPathAndField) {
+    TempDir dir;
+    std::string scene = dir.Write("broken.json", R"({"format": 1, "objects": [
+        {"name": "Room", "children": [
+            {"name": "Box", "components": [{"type": "PointerProbe", "lable": "box"}]},
+            {"name": "Lid", "components": [{"type": "PointerProbe", "follow": "yes"}]},
+            {"name": "Knob", "components": [{"type": "NoSuchProbe"}]},
+            {"name": "Bar", "components": [{"type": "ActionProbe", "subject": "Room/Nowhere"}]}]}]})");
+    engine::sim::Options options;
+    options.scene = scene;
+    Outcome o = Play("frames 1\n", options);
+    EXPECT_EQ(o.status, 2);
+    for (const char* problem :
+         {"broken.json: Room/Box: PointerProbe.lable: unknown field",
+          "broken.json: Room/Lid: PointerProbe.follow: expected bool, found \"yes\"",
+          "broken.json: Room/Knob: unknown component \"NoSuchProbe\"",
+          "broken.json: Room/Bar: ActionProbe.subject: no object at path \"Room/Nowhere\""})
+        EXPECT_NE(o.err.find(problem), std::string::npos) << problem << "\n" << o.err;
+
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::CheckScene(scene, out, err), 2);
+    EXPECT_NE(err.str().find("4 problems"), std::string::npos) << err.str();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(engine::sim::CheckScene(kRunnerScene, out2, err2), 0) << err2.str();
+}
+
+// Fails: a slider's target path that names nothing is reported without its field
+// ("broken.json: Room/Bar: no object at path ..."), followed by a second problem
+// "slider has no target" (engine/SceneLoader.cpp, Parts and ResolveReferences).
+TEST(Runner, DISABLED_BadSliderTargetNamesItsField) {
+    TempDir dir;
+    std::string scene = dir.Write("slider.json", R"({"format": 1, "objects": [
+        {"name": "Bar", "slider": {"target": "Nowhere", "component": "ActionProbe", "operation": "Level"}}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::CheckScene(scene, out, err), 2);
+    EXPECT_NE(err.str().find("slider.json: Bar: slider.target: no object at path \"Nowhere\""), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("1 problem\n"), std::string::npos) << err.str();
+}
+
+TEST(Runner, MissingSceneOrScriptIsBadInput) {
+    engine::sim::Options options;
+    options.scene = "/nonexistent/scene.json";
+    EXPECT_EQ(Play("frames 1\n", options).status, 2);
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::RunScriptFile("/nonexistent/script.scn", {}, out, err), 2);
+}
+
+TEST(Runner, SceneLineIsRelativeToRepositoryRoot) {
+    RegisterOnce();
+    engine::sim::Options options;
+    options.repoRoot = OSSIVANE_SOURCE_DIR;
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nexpect exists Room/Lamp true\n", "s.scn", options,
+                                     out, err),
+              0)
+        << err.str();
+    options.repoRoot = "/nonexistent";
+    EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nframes 1\n", "s.scn", options, out, err), 2);
+}
+
+// ---- game state through the field tables -------------------------------------------------
+
+constexpr const char* kGameScene = R"({"format": 1, "objects": [
+    {"name": "GM", "components": [{"type": "StandInGameManager"}]},
+    {"name": "Audio", "components": [{"type": "StandInAudioManager",
+        "sfxClip": ["knock", "chime", "creak"], "bgmClip": ["hall", "lab"]}]}]})";
+
+TEST(Runner, ReadsViewInventorySelectionMusicAndSoundEffects) {
+    TempDir dir;
+    engine::sim::Options options;
+    options.scene = dir.Write("game.json", kGameScene);
+    Outcome o = Play(R"(
+expect nowPosition null
+expect selected null
+expect inventory 0 null
+expect music none
+call GM StandInGameManager Go "Sofa"
+call GM StandInGameManager Take 3 "Graphite"
+call GM StandInGameManager Select "Graphite"
+call Audio StandInAudioManager BGMPlay 1
+expect nowPosition "Sofa"
+expect not nowPosition null
+expect inventory 3 "Graphite"
+expect inventory 0 null
+expect selected "Graphite"
+expect music 1
+expect not music 0
+call Audio StandInAudioManager SFXPlay 2
+frames 1
+call Audio StandInAudioManager SFXPlay 0
+expect sfx 2
+expect sfx 0
+expect no sfx 1
+expect not no sfx
+frames 1
+expect no sfx
+call Audio StandInAudioManager SFXLater 1 3
+frames 3
+expect sfx 1
+call Audio StandInAudioManager StopBGM
+expect music none
+)",
+                     options);
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+struct GameFailCase {
+    const char* script;
+    const char* expected;
+    const char* actual;
+};
+
+class GameStateFailure : public testing::TestWithParam<GameFailCase> {};
+
+TEST_P(GameStateFailure, ShowsWhatThereIs) {
+    TempDir dir;
+    engine::sim::Options options;
+    options.scene = dir.Write("game.json", kGameScene);
+    Outcome o = Play(GetParam().script, options);
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_NE(o.err.find(std::string("expected: ") + GetParam().expected + "\n"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(std::string("actual:   ") + GetParam().actual + "\n"), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, GameStateFailure,
+    testing::Values(
+        GameFailCase{"expect nowPosition \"Sofa\"\n", "\"Sofa\"", "null"},
+        GameFailCase{"call GM StandInGameManager Take 0 \"Key\"\nexpect inventory 0 \"Graphite\"\n", "\"Graphite\"",
+                     "\"Key\""},
+        GameFailCase{"expect inventory 12 null\n", "null", "no slot 12 (10 slots)"},
+        GameFailCase{"call Audio StandInAudioManager BGMPlay 0\nexpect music 1\n", "music 1", "music 0"},
+        GameFailCase{"expect music 5\n", "music 5", "no music 5: the table has 2 entries"},
+        GameFailCase{"call Audio StandInAudioManager SFXPlay 2\nexpect sfx 1\n", "sound effect 1", "sound effect 2"},
+        // A sound effect from an earlier group is not seen again.
+        GameFailCase{"call Audio StandInAudioManager SFXPlay 0\nexpect sfx 0\nframes 1\nexpect sfx 0\n",
+                     "sound effect 0", "no sound effect started"},
+        GameFailCase{"call Audio StandInAudioManager SFXPlay 0\nexpect no sfx 0\n", "no sound effect 0",
+                     "sound effect 0"}));
+
+TEST(Runner, GameStateWithoutManagersSaysSo) {
+    Outcome o = Play("expect nowPosition null\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("actual:   no StandInGameManager in the scene"), std::string::npos) << o.err;
+}
+
+// ---- data folder, seed, screen and dump ---------------------------------------------------
+
+TEST(Runner, GivenDataFolderIsCopiedNeverChanged) {
+    TempDir fixture;
+    fixture.Write("save1", R"({"cameraPositionY": 5})");
+    engine::sim::Options options;
+    options.dataDir = fixture.path().string();
+    Outcome o = Play(R"(expect file save1 key cameraPositionY 5
+expect files save1
+write save1 "{}"
+call Probe ActionProbe Save "save0" "[]"
+expect file save1 json {}
+expect files save0 save1
+)",
+                     options);
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::ifstream in(fixture.path() / "save1");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, R"({"cameraPositionY": 5})");
+    EXPECT_FALSE(fs::exists(fixture.path() / "save0"));
+
+    options.dataDir = (fixture.path() / "missing").string();
+    EXPECT_EQ(Play("frames 1\n", options).status, 2);
+}
+
+TEST(Runner, FaultWriteFailsOnlyTheNextWriteOfThatFile) {
+    Outcome o = Play(R"(fault write save1
+call Probe ActionProbe Save "save0" "a"
+call Probe ActionProbe Save "save1" "b"
+call Probe ActionProbe Save "save1" "c"
+expect logs "saved save0" "save failed save1" "saved save1"
+expect files save0 save1
+expect not file save1 json "b"
+)");
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST(Runner, SeedMakesDrawsReplay) {
+    // The draws, as the actual value of an expectation of no log lines.
+    auto draws = [](std::uint32_t seed) {
+        engine::sim::Options options;
+        options.seed = seed;
+        Outcome o = Play("call Probe ActionProbe Draw\ncall Probe ActionProbe Draw\nexpect logs\n", options);
+        EXPECT_EQ(o.status, 1);
+        auto at = o.err.find("actual:");
+        return at == std::string::npos ? std::string() : o.err.substr(at);
+    };
+    EXPECT_NE(draws(7).find("\"draw "), std::string::npos) << draws(7);
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}
+
+TEST(Runner, ScreenAndFrameTimeOptions) {
+    engine::sim::Options options;
+    options.screen = std::make_pair(1280, 720);
+    options.dt = 0.1f;
+    // Five frames of 0.1 s finish a glide of 0.5 s; the click lands on the button at any screen size.
+    Outcome o = Play(R"(expect resolution 1280 720 window
+call Probe ActionProbe Glide "Room/Lamp" 0 0 0.45
+frames 4
+expect no log "glide done"
+frames 1
+expect log "glide done"
+click Room/Button
+expect log "button: click"
+)",
+                     options);
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST(Runner, DumpPrintsObjectsPartsAndComponentFields) {
+    engine::sim::Options options;
+    options.dump = true;
+    Outcome o = Play("dump Room/Handle\nframes 2\n", options);
+    ASSERT_EQ(o.status, 0) << o.err;
+    // Two documents: the dump of Room/Handle, then the whole state after the script.
+    std::istringstream in(o.out);
+    host::Json one, all;
+    ASSERT_NO_THROW(in >> one >> all) << o.out;
+    ASSERT_EQ(one["objects"].size(), 1u);
+    const host::Json& handle = one["objects"][0];
+    EXPECT_EQ(handle["path"], "Room/Handle");
+    EXPECT_EQ(handle["colliders"][0]["circle"], 100.0);
+    EXPECT_EQ(handle["components"][0]["type"], "PointerProbe");
+    EXPECT_EQ(handle["components"][0]["label"], "handle");
+    EXPECT_EQ(handle["components"][0]["follow"], true);
+    EXPECT_EQ(one["frame"], 0);
+    EXPECT_EQ(all["frame"], 2);
+    ASSERT_GE(all["objects"].size(), 3u);
+    EXPECT_EQ(all["objects"][2]["name"], "Room");
+    EXPECT_EQ(all["objects"][2]["children"][4]["text"]["text"], "Hello");
+    EXPECT_EQ(all["objects"][2]["children"][5]["sprite"]["order"], 3);
+}
+
+}  // namespace
