@@ -3,10 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-if [ -x build/release/ossivane ]; then
-  exec build/release/ossivane "$@"
+cmake --preset release -DOSSIVANE_DESKTOP=ON >/dev/null
+cmake --build --preset release --target ossivane
+if [ ! -f content/scene/game.json ]; then
+  echo "The scene \"Game\" is not authored yet; showing the desktop host's test scene." >&2
+  exec build/release/ossivane --scene tests/desktop/scene.json
 fi
-echo "The desktop host is not built yet; running the shipped scene in the headless host." >&2
-exec build/release/ossivane-sim --check content/scene/game.json
+exec build/release/ossivane

@@ -335,13 +335,14 @@ void DesktopHost::HandleSlider(const InputState& input) {
             if (!covered) draggedSlider_ = best->Ref();
         }
     }
-    if (host::Object* o = draggedSlider_.get(); o && o->ActiveInHierarchy() && input.pointerHeld) {
+    // The release frame counts too: the pointer's last position before the button went up.
+    if (host::Object* o = draggedSlider_.get(); o && o->ActiveInHierarchy() && (input.pointerHeld || input.pointerReleased)) {
         const host::Slider& s = *o->GetSlider();
         const host::Vec3 local = o->InverseTransformPoint({wp.x, wp.y, o->Position().z});
         const float f = s.size.x > 0 ? std::clamp(local.x / s.size.x + 0.5f, 0.0f, 1.0f) : 0.0f;
         o->SetSliderValue(s.min + f * (s.max - s.min));
     }
-    if (input.pointerReleased || !input.pointerHeld) draggedSlider_ = {};
+    if (!input.pointerHeld) draggedSlider_ = {};
 }
 
 bool DesktopHost::Frame(float dt) {

@@ -1,0 +1,157 @@
+#include "desktop_support.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+// Leaks inside the system's graphics and font libraries (allocated once per process, freed by
+// the system at exit) are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11\nleak:libxcb\nleak:libXext\nleak:libXi\nleak:libXrandr\nleak:libXcursor\n"
+           "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libxkbcommon\nleak:libpulse\nleak:libasound\nleak:libSDL2\n";
+}
+
+namespace desktoptest {
+
+namespace {
+
+pid_t xvfb = 0;
+
+void StopXvfb() {
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+        xvfb = 0;
+    }
+}
+
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::path(p.substr(start, end - start)) / program, ec)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string StartXvfb() {
+    if (!OnPath("Xvfb")) return {};
+    for (int n = 90 + static_cast<int>(getpid() % 50); n < 200; ++n) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        std::error_code ec;
+        if (std::filesystem::exists(socket, ec) || std::filesystem::exists(lock, ec)) continue;
+        const std::string display = ":" + std::to_string(n);
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::freopen("/dev/null", "w", stderr);
+            std::freopen("/dev/null", "w", stdout);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        if (pid < 0) return {};
+        for (int i = 0; i < 100; ++i) {
+            if (std::filesystem::exists(socket, ec)) {
+                xvfb = pid;
+                std::atexit(StopXvfb);
+                return display;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // exited: try the next number
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (xvfb != pid) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string DataHome() {
+    static const std::string home = [] {
+        auto dir = std::filesystem::temp_directory_path() / ("ossivane-desktop-test-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    return home;
+}
+
+std::string PrepareEnvironment() {
+    static const std::string display = [] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
+        // The software renderer reads back exactly what was drawn on any display.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        std::string d = StartXvfb();
+        if (!d.empty()) {
+            setenv("DISPLAY", d.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            return "Xvfb " + d;
+        }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        return std::string("dummy");
+    }();
+    return display;
+}
+
+std::string TestScene() { return std::string(OSSIVANE_TEST_DIR) + "/desktop/scene.json"; }
+
+Picture Read(engine::desktop::DesktopHost& host) {
+    Picture p;
+    p.pixels = host.ReadPixels(p.width, p.height);
+    return p;
+}
+
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16}) {
+        const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(ca - cb) > tolerance) return false;
+    }
+    return true;
+}
+
+void PushMotion(SDL_Window* window, SDL_FPoint p) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window ? SDL_GetWindowID(window) : 0;
+    e.motion.x = static_cast<Sint32>(p.x);
+    e.motion.y = static_cast<Sint32>(p.y);
+    SDL_PushEvent(&e);
+}
+
+void PushButton(SDL_Window* window, SDL_FPoint p, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window ? SDL_GetWindowID(window) : 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(p.x);
+    e.button.y = static_cast<Sint32>(p.y);
+    SDL_PushEvent(&e);
+}
+
+void PushKey(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&e);
+}
+
+}  // namespace desktoptest
