@@ -1,9 +1,10 @@
 #include "Registration.h"
+#include "rooms/main_hall/RoomDoor.h"
 
 namespace game {
 
 void RegisterMainHall(host::Registry& r) {
-    (void)r;
+    r.Add<RoomDoor>("RoomDoor");
 }
 
 }  // namespace game
