@@ -1,4 +1,4 @@
-// AudioManager (Part 1.3): plays sound effects and music on throw-away scene objects ("SFXSound",
+// AudioManager: plays sound effects and music on throw-away scene objects ("SFXSound",
 // "BGMSound") and sets the three volumes of the mixer.
 #pragma once
 

@@ -1,11 +1,12 @@
-// GameManager (Part 1.1): the one component through which the rest of the game reaches shared
-// state and shared effects. It also hosts the timed transforms (Part 1.2), the view and arrow
-// operations (Part 2.1) and the inventory bar operations (Part 3.1).
+// GameManager: the one component through which the rest of the game reaches shared state and
+// shared effects. It also hosts the timed transforms, the view and arrow operations and the
+// inventory bar operations.
 //
 // Where each group of operations is defined:
-//   Part 1.1 and Part 1.2: src/core/GameManager.cpp and src/core/TimedTransforms.cpp
-//   Part 2.1:              src/navigation/GameManagerViews.cpp   (navigation engineer)
-//   Part 3.1:              src/inventory/GameManagerInventory.cpp (inventory engineer)
+//   core operations:        src/core/GameManager.cpp
+//   timed transforms:       src/core/TimedTransforms.cpp
+//   view modes and camera:  src/navigation/GameManagerViews.cpp
+//   inventory bar:          src/inventory/GameManagerInventory.cpp
 #pragma once
 
 #include <memory>
@@ -21,12 +22,12 @@
 
 namespace game {
 
-// The microscope's atom lattice (Part 9.1), a plain record defined by the microscope puzzle.
+// The microscope's atom lattice, a plain record defined by the microscope puzzle.
 struct MicroscopeParticle;
 
 class GameManager : public host::Component {
 public:
-    // ---- fields, in the order of Part 1.1's table ----
+    // ---- authored fields, in the order of the field table ----
     bool activateOption = true;
     Inventory inventory;  // created (replaced) on the first frame
     std::vector<host::ObjectRef> inventorys;
@@ -37,7 +38,7 @@ public:
     host::ObjectRef text;        // object with a text label: the message line
     host::ObjectRef itemText;    // object with a text label: the selected item's name
     host::ObjectRef middleText;  // object with a text label: the centre caption
-    host::ObjectRef endText;     // object with a text label: the ending text (Part 5.2)
+    host::ObjectRef endText;     // object with a text label: the ending text
     std::vector<TextClass> textArr;
     std::vector<std::string> clearTexts;
     int languageNumber = 0;
@@ -55,8 +56,8 @@ public:
     host::ObjectRef selfBubble;
     std::vector<host::ObjectRef> selfBubbleImages;
     host::ObjectRef steamManager;
-    // Made by the code on the first frame from `particles` (Part 9.1 adds that step); not authored,
-    // so not in the field table.
+    // Made on the first frame from `particles` by the microscope puzzle's code; not authored, so
+    // not in the field table.
     std::shared_ptr<MicroscopeParticle> microscopeParticle;
 
     // The live game manager: the most recently created one.
@@ -67,7 +68,7 @@ public:
     GameManager() = default;
     ~GameManager() override;
 
-    // ---- host events (Part 1.1 State and lifecycle) ----
+    // ---- host events ----
     void Created() override;
     host::Sequence FirstFrame() override;
     void EveryFrame() override;
@@ -76,7 +77,7 @@ public:
     // once and returns an empty string.
     std::string DisplayText(int number) const;
 
-    // ---- Part 1.1: plain operations (src/core/GameManager.cpp) ----
+    // ---- plain operations (src/core/GameManager.cpp) ----
     void ActiveOn(host::ObjectRef onObject);
     void ActiveOff(host::ObjectRef offObject);
     void ColliderOn(host::ObjectRef onObject);
@@ -92,7 +93,7 @@ public:
     void ClearEffectDark();
     void FadeOutActiveOffFade();
 
-    // ---- Part 1.1: Sequence operations (src/core/GameManager.cpp) ----
+    // ---- Sequence operations (src/core/GameManager.cpp) ----
     host::Sequence MiddleTextPrint(std::string text1, float fadeInTime, float waitTime, float fadeOutTime);
     host::Sequence FadeIn(float time);
     host::Sequence FadeOut(float time);
@@ -103,7 +104,7 @@ public:
     host::Sequence ClearEffectC();
     host::Sequence ClearEffectDarkC();
 
-    // ---- Part 1.2: timed transforms (src/core/TimedTransforms.cpp) ----
+    // ---- timed transforms (src/core/TimedTransforms.cpp) ----
     host::Sequence Move(host::ObjectRef gameObject, float x, float y, float lerpTime);
     host::Sequence Move(host::ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff);
     host::Sequence Move_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime);
@@ -142,8 +143,8 @@ public:
     host::Sequence StartShake(host::ObjectRef shakeObject, float shakeX, float shakeY, float shakeCycle,
                               float lerpTime);
 
-    // ---- Part 2.1: view modes and camera moves ----
-    // Declared here; DEFINED in src/navigation/GameManagerViews.cpp (navigation engineer).
+    // ---- view modes and camera moves ----
+    // Declared here; defined in src/navigation/GameManagerViews.cpp.
     void ScreenArrowTop();
     void ScreenArrowBottom();
     void ScreenArrowMiddle();
@@ -157,21 +158,23 @@ public:
     host::Sequence CameraMoveFade(float x, float y, float time);
     void CameraSort();
     void ResetBackGround(host::ObjectRef backGround);
-    // Operations of Part 2.1 for the field table (called from Describe once defined).
+    // Adds the view operations to the field table; called from Describe.
     static void DescribeViews(host::Schema<GameManager>& s);
 
-    // ---- Part 3.1: inventory bar ----
-    // Declared here; DEFINED in src/inventory/GameManagerInventory.cpp (inventory engineer).
+    // ---- inventory bar ----
+    // Declared here; defined in src/inventory/GameManagerInventory.cpp.
     void useItem();
     host::Sequence InventoryMove();
     host::Sequence OffInventoryArrow();
     host::Sequence OffInventoryArrowItemMove();
-    // Operations of Part 3.1 for the field table (called from Describe once defined).
+    // Adds the inventory bar operations to the field table; called from Describe.
     static void DescribeInventory(host::Schema<GameManager>& s);
 
 private:
     // The running thought bubble: its Sequence and its four object fades. A new bubble stops these
-    // only (issue 3's mend), not every Sequence of the game manager.
+    // only, not every Sequence of the game manager, so a flash, a caption, a faded camera step or a
+    // bar slide running on the game manager is never frozen half-way (a frozen cover would swallow
+    // every click for good).
     host::SequenceHandle bubbleSequence_;
     std::vector<host::SequenceHandle> bubbleFades_;
     void StopRunningBubble();

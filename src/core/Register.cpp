@@ -1,9 +1,12 @@
 #include "Registration.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
 
 namespace game {
 
 void RegisterCore(host::Registry& r) {
-    (void)r;
+    r.Add<GameManager>("GameManager");
+    r.Add<AudioManager>("AudioManager");
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// TextClass (Part 1.1): the display texts of one language, indexed by display-text number.
+// TextClass: the display texts of one language, indexed by display-text number.
 #pragma once
 
 #include <string>

@@ -1,0 +1,89 @@
+// A small scene with a game manager, an audio manager and the overlays they drive, for the tests of
+// the game core.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "engine/headless/Headless.h"
+#include "host/Host.h"
+#include "host/Registry.h"
+
+namespace coretest {
+
+// A component that starts Sequences for the tests (as a caller's own component would) and counts
+// the clicks that reach its object.
+struct Caller : host::Component {
+    int clicks = 0;
+    static void Describe(host::Schema<Caller>&) {}
+    void Click() override { ++clicks; }
+};
+
+inline constexpr const char* kScene = R"({"objects": [
+  {"name": "GM", "components": [{"type": "GameManager",
+     "text": "UI/Text", "itemText": "UI/ItemText", "middleText": "UI/Middle",
+     "fade": "UI/Fade", "gameClearFade": "UI/White", "gameClearFade_Dark": "UI/Dark",
+     "selfBubble": "UI/SelfBubble", "selfBubbleImages": ["UI/SelfA", "UI/SelfB"],
+     "nowPosition": "Authored",
+     "textArr": [{"text": ["zero", "one"]}, {"text": ["null", "eins"]}]}]},
+  {"name": "Audio", "components": [{"type": "AudioManager"}]},
+  {"name": "Caller", "components": [{"type": "CoreTestCaller"}]},
+  {"name": "Camera", "position": [0, 0, -100], "camera": {"main": true}},
+  {"name": "UI", "children": [
+    {"name": "Text", "text": {"text": ""}},
+    {"name": "ItemText", "text": {"text": ""}},
+    {"name": "Middle", "text": {"text": "", "color": [1, 1, 1, 0]}},
+    {"name": "Fade", "active": false, "position": [0, 0, -10], "sprite": {"tint": [1, 1, 1, 0]},
+     "collider": {"rect": [3840, 2160]}},
+    {"name": "White", "active": false, "sprite": {}},
+    {"name": "Dark", "active": false, "sprite": {}},
+    {"name": "SelfBubble", "active": false, "sprite": {}},
+    {"name": "SelfA", "active": false, "sprite": {}},
+    {"name": "SelfB", "active": false, "sprite": {}},
+    {"name": "Bubble", "active": false, "sprite": {}},
+    {"name": "Picture", "active": false, "sprite": {}}]},
+  {"name": "Box", "position": [10, 20, 5], "sprite": {}, "collider": {"rect": [100, 100]},
+   "components": [{"type": "CoreTestCaller"}]}
+]})";
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::Components().Add<Caller>("CoreTestCaller");
+        auto r = host.LoadJson(kScene);
+        ASSERT_TRUE(r.ok) << (r.problems.empty() ? "" : r.problems[0]);
+        host.world().echoLog = false;
+        gm = game::GameManager::instance;
+        am = game::AudioManager::instance;
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(am, nullptr);
+        caller = O("Caller")->Get<Caller>();
+        host.Steps(1);  // first frames
+    }
+
+    host::Object* O(const std::string& path) { return host.world().FindPath(path); }
+    host::ObjectRef R(const std::string& path) { return O(path); }
+    // Starts a Sequence on the test's caller component; its first step runs at once.
+    host::SequenceHandle Run(host::Sequence s) { return caller->StartSequence(std::move(s)); }
+    void Frames(int n) { host.Steps(n); }
+    // Frames until the handle has ended (at most `limit`); the number of frames stepped.
+    int FramesUntilEnded(host::SequenceHandle h, int limit = 2000) {
+        int n = 0;
+        while (h.IsRunning() && n < limit) {
+            host.Steps(1);
+            ++n;
+        }
+        return n;
+    }
+    float Mixer(const char* p) { return host::GetMixerFloat(p).value_or(12345.0f); }
+
+    engine::HeadlessHost host;
+    game::GameManager* gm = nullptr;
+    game::AudioManager* am = nullptr;
+    Caller* caller = nullptr;
+};
+
+}  // namespace coretest
