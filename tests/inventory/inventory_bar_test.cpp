@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/InventoryBar.h"
 #include "inventory_fixture.h"
 
 namespace inventorytest {
@@ -119,27 +120,36 @@ TEST_F(InventoryTest, UsingUpClearsSlotImageAndNamesButKeepsOtherSlots) {
 }
 
 
-TEST_F(InventoryTest, PageArrowsSlideToEachPageExactlyAndSwapThemselves) {
+// 0.75 s is a duration whose last slide step falls in the frame in which the arrow's own wait
+// ends; the arrow must not switch itself off before that step.
+class PageArrows : public InventoryTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PageArrows, SlideToEachPageExactlyAndSwapThemselves) {
+    const float moveTime = GetParam();
     Load();
+    O("Arrow Next")->Get<game::InventoryMove>()->moveTime = moveTime;
+    O("Arrow Back")->Get<game::InventoryMove>()->moveTime = moveTime;
     Give(5, "Globe", 5);
     O("Arrow Next")->SetActive(true);
     Click("Arrow Next");
     EXPECT_FALSE(O("Arrow Next")->ColliderEnabled());  // no second click while it slides
-    H().Wait(0.15f);
+    H().Wait(moveTime / 2);
     EXPECT_LT(BarX(), 17.0f);
     EXPECT_GT(BarX(), kSecondPageX);
-    H().Wait(0.3f);
+    H().Wait(moveTime / 2 + 0.1f);
     EXPECT_EQ(BarX(), kSecondPageX);
     EXPECT_FALSE(Active("Arrow Next"));
     EXPECT_TRUE(O("Arrow Next")->ColliderEnabled());
     EXPECT_TRUE(Active("Arrow Back"));
 
     Click("Arrow Back");
-    H().Wait(0.5f);
+    H().Wait(moveTime + 0.1f);
     EXPECT_EQ(BarPosition(), kRest);  // exactly, so the first-page test holds
     EXPECT_TRUE(Active("Arrow Next"));
     EXPECT_FALSE(Active("Arrow Back"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Inventory, PageArrows, ::testing::Values(0.3f, 0.75f));
 
 TEST_F(InventoryTest, MovingOnTheSecondPageKeepsThePageAndReselectsInTheCurrentLanguage) {
     Load();

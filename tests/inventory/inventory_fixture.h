@@ -111,7 +111,11 @@ inline Json ItemObject(const std::string& name, float x, int image, Json fields 
     return Json{{"name", name}, {"position", {x, -300, 0}}, {"collider", Rect(120, 120)}, {"components", {component}}};
 }
 
-inline Json Room(const Json& children) { return Json{{"name", "Room"}, {"children", children}}; }
+inline Json Room(const std::vector<Json>& children) {
+    Json list = Json::array();
+    for (const Json& c : children) list.push_back(c);
+    return Json{{"name", "Room"}, {"children", list}};
+}
 
 class InventoryTest : public ::testing::Test {
 protected:
