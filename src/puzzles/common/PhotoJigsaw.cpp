@@ -147,14 +147,16 @@ void PhotoPiece::PointerDown() {
     host::Object& self = GetObject();
     const host::Vec3 piece = self.Position();
     const host::Vec3 pointer = GetMousePos();
-    dragOffset_ = {piece.x - pointer.x, piece.y - pointer.y, piece.z};
+    jigsaw::LayerSort(attachments, ObjectHandle(), layerMin);
+    jigsaw::PosZSort(attachments, ObjectHandle(), posZMin);
+    // The drag holds the depth the sort just gave the piece, so the piece drawn on top stays the
+    // one nearest the camera for clicks.
+    dragOffset_ = {piece.x - pointer.x, piece.y - pointer.y, self.Position().z};
     const host::Object* edition = steamManager.get();
     if (edition && !edition->ActiveSelf()) {  // the phone edition
         dragOffset_.x += mobilePosControlX;
         dragOffset_.y += mobilePosControlY;
     }
-    jigsaw::LayerSort(attachments, ObjectHandle(), layerMin);
-    jigsaw::PosZSort(attachments, ObjectHandle(), posZMin);
 }
 
 void PhotoPiece::Drag() {

@@ -62,7 +62,7 @@ public:
 };
 
 // On each piece: a press brings it to the top; a drag moves it with the pointer (its world z held
-// at the press), inside limits around `standardPosition` scaled by `zoomScale`.
+// at the top depth the press gave it), inside limits around `standardPosition` scaled by `zoomScale`.
 class PhotoPiece : public host::Component {
 public:
     std::vector<host::ObjectRef> attachments;  // every piece of the photograph, this one included
@@ -95,7 +95,7 @@ public:
 
 private:
     host::ObjectRef cam_;   // the main camera, taken when created
-    host::Vec3 dragOffset_;  // piece minus pointer at the press; z: the piece's world z then
+    host::Vec3 dragOffset_;  // piece minus pointer at the press; z: the piece's world z once on top
     host::Vec3 GetMousePos();
 };
 
