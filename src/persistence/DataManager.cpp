@@ -186,6 +186,9 @@ void DataManager::SaveData(int nowSlot) {
         // The file about to be replaced becomes the backup if it is good; a bad one is kept aside.
         std::optional<std::string> previous = host::ReadFile(name);
         if (previous && savefile::ParseObject(*previous)) {
+            // An unreadable backup is kept aside rather than overwritten.
+            const std::string backup = BackupName(nowSlot);
+            if (host::FileExists(backup) && !savefile::ReadObject(backup)) savefile::MoveAside(backup);
             if (!host::WriteFileAtomic(BackupName(nowSlot), *previous))
                 host::Log(BackupName(nowSlot) + " could not be written; the older backup is kept");
         } else {

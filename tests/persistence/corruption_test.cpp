@@ -225,3 +225,16 @@ TEST_F(Corruption, OptionFieldsOutOfRangeTakeTheirDefaultsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Corruption, ABadBackupIsKeptAsideWhenANewOneIsWritten) {
+    folder.Write("save1", R"({"cameraPositionY":0})");
+    folder.Write("save1.bak", "{broken");
+    auto host = Start();
+    DM().SaveData(1);
+    EXPECT_EQ(folder.Read("save1.bak"), R"({"cameraPositionY":0})");
+    EXPECT_EQ(folder.Read("save1.bak.bad"), "{broken");
+}
+
+}  // namespace
