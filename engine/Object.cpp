@@ -242,6 +242,7 @@ Slider& Object::AddSlider() {
 }
 AudioSource& Object::AddAudio() {
     if (!audio_) audio_.emplace();
+    audio_->owner = Ref();
     return *audio_;
 }
 Camera& Object::AddCamera() {
@@ -313,8 +314,11 @@ void Object::SetText(std::string text) {
 
 void AudioSource::Play() {
     playing = true;
-    startTime = engine::World::Current().Now();
+    auto& w = engine::World::Current();
+    startTime = w.Now();
     ++playId;
+    if (w.soundStarted)
+        if (Object* o = owner.get()) w.soundStarted(*o);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -226,11 +226,14 @@ private:
             Get(s, "value", sl.value);
             Get(s, "min", sl.min);
             Get(s, "max", sl.max);
+            std::string objectWhere = where_;
+            where_ = objectWhere + ": slider.target";
             Get(s, "target", sl.target);
+            where_ = objectWhere;
             Get(s, "component", sl.component);
             Get(s, "operation", sl.operation);
             Get(s, "size", sl.size);
-            if (!sl.operation.empty()) sliders_.push_back({&o, where_});
+            if (!sl.operation.empty()) sliders_.push_back({&o, where_, s.contains("target") && !s["target"].is_null()});
         }
         auto collider = [&](const Json& c) {
             OnlyKeys(c, {"rect", "polygon", "circle", "offset", "enabled"}, "collider");
@@ -454,21 +457,21 @@ private:
             }
             *r.target = o->Ref();
         }
-        for (auto& [o, where] : sliders_) {
+        for (auto& [o, where, hasPath] : sliders_) {
             host::Slider* s = o->GetSlider();
             Object* t = s->target.get();
             if (!t) {
-                Problem(where + ": slider has no target");
-                continue;
+                if (!hasPath) Problem(where + ": slider.target: a slider with an operation needs a target");
+                continue;  // a path that names nothing was reported with the references
             }
             Component* c = t->FindComponent(s->component);
             if (!c) {
-                Problem(where + ": slider target has no component \"" + s->component + "\"");
+                Problem(where + ": slider.component: the target has no component \"" + s->component + "\"");
                 continue;
             }
             const host::OperationInfo* op = c->Info()->record->FindOperation(s->operation);
             if (!op || op->arity != 1)
-                Problem(where + ": " + s->component + " has no one-argument operation \"" + s->operation + "\"");
+                Problem(where + ": slider.operation: " + s->component + " has no one-argument operation \"" + s->operation + "\"");
         }
     }
 
@@ -478,7 +481,12 @@ private:
     std::map<std::string, Json> parsed_;  // files already read while looking for a manifest
     std::map<std::string, Json> templates_;
     std::vector<PendingRef> refs_;
-    std::vector<std::pair<Object*, std::string>> sliders_;
+    struct PendingSlider {
+        Object* object;
+        std::string where;
+        bool hasPath;
+    };
+    std::vector<PendingSlider> sliders_;
     std::string file_, where_;
     Object* currentObject_ = nullptr;
     Component* currentComponent_ = nullptr;

@@ -205,7 +205,7 @@ void World::RunInvocations() {
 
 bool World::CallOperation(Component& target, std::string_view operation, const std::vector<host::Json>& args) {
     const host::ComponentInfo* info = target.info_;
-    const host::OperationInfo* op = info ? info->record->FindOperation(operation) : nullptr;
+    const host::OperationInfo* op = info ? info->record->FindOperation(operation, args.size()) : nullptr;
     if (!op) {
         Log("no operation " + std::string(operation) + " on " + std::string(target.TypeName()));
         return false;

@@ -210,6 +210,7 @@ Object* World::Copy(Object& original, host::Vec3 position, host::Quat rotation, 
         o->text_ = src.text_;
         o->slider_ = src.slider_;
         o->audio_ = src.audio_;
+        if (o->audio_) o->audio_->owner = o->Ref();
         o->camera_ = src.camera_;
         if (o->camera_) o->camera_->main = false;
         o->colliders_ = src.colliders_;

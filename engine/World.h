@@ -193,6 +193,9 @@ public:
     void RequestReload() { reloadRequested_ = true; }
     std::function<void(World&)> reloader;  // loads the scene "Game" again
 
+    // Called whenever an audio source starts playing (tests and the scenario runner listen).
+    std::function<void(Object&)> soundStarted;
+
     // Counters for tests and benchmarks.
     std::uint64_t sequencesStarted = 0;
 

@@ -1128,6 +1128,12 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
     if (opt.screen) host_->platform().SetResolution(opt.screen->first, opt.screen->second, false);
     w.writeFault = [this](const std::string& file) { return faults.erase(file) > 0; };
     host_->afterStep = [this] { ScanSounds(); };
+    // Also told at the moment a source starts, so a clip too short to outlive its frame is seen.
+    W().soundStarted = [this](Object& o) {
+        host::AudioSource* a = o.GetAudio();
+        if (o.Name() != "SFXSound" || !a) return;
+        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second) sounds_.push_back(a->clip.id);
+    };
 
     LoadResult loaded = host_->Load(scenePath);
     if (!loaded.ok) {

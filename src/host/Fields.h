@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -85,10 +86,15 @@ struct RecordInfo {
             if (f.name == name) return &f;
         return nullptr;
     }
-    const OperationInfo* FindOperation(std::string_view name) const {
-        for (auto& o : operations)
-            if (o.name == name) return &o;
-        return nullptr;
+    // By name; where the name is overloaded, the one taking `arity` arguments (if given).
+    const OperationInfo* FindOperation(std::string_view name, std::size_t arity = SIZE_MAX) const {
+        const OperationInfo* byName = nullptr;
+        for (auto& o : operations) {
+            if (o.name != name) continue;
+            if (o.arity == arity) return &o;
+            if (!byName) byName = &o;
+        }
+        return byName;
     }
     bool HasTag(std::string_view tag) const {
         for (auto& t : tags)

@@ -85,6 +85,7 @@ struct AudioSource {
     double startTime = 0;  // host time when Play was called
     float volume = 1;
     std::uint64_t playId = 0;  // changes on every Play, so an output can restart the clip
+    ObjectRef owner;  // the object that carries this source
     void Play();
     void Stop() { playing = false; }
     bool IsPlaying() const;

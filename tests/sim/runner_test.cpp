@@ -269,7 +269,7 @@ TEST(Runner, BadSceneStopsWithFileObjectPathAndField) {
 // Fails: a slider's target path that names nothing is reported without its field
 // ("broken.json: Room/Bar: no object at path ..."), followed by a second problem
 // "slider has no target" (engine/SceneLoader.cpp, Parts and ResolveReferences).
-TEST(Runner, DISABLED_BadSliderTargetNamesItsField) {
+TEST(Runner, BadSliderTargetNamesItsField) {
     TempDir dir;
     std::string scene = dir.Write("slider.json", R"({"format": 1, "objects": [
         {"name": "Bar", "slider": {"target": "Nowhere", "component": "ActionProbe", "operation": "Level"}}]})");
