@@ -566,40 +566,53 @@ Object* World::MainCamera() const {
     return found;
 }
 
+// Conversions are computed in double so that a world point sent to the pointer and read back
+// returns the same single-precision value.
 host::Vec3 World::ScreenToWorld(host::Vec2 screen, float depth) const {
     Object* cam = MainCamera();
     host::Rect vp;
-    float viewH = 2160;
+    double viewH = 2160;
     host::Vec3 cp;
     if (cam) {
         vp = cam->camera_->viewport;
         viewH = cam->camera_->viewHeight;
         cp = cam->Position();
     }
-    float viewW = viewH * 16.0f / 9.0f;
-    float sw = static_cast<float>(std::max(1, platform_.ScreenWidth()));
-    float sh = static_cast<float>(std::max(1, platform_.ScreenHeight()));
-    float vx = (screen.x / sw - vp.x) / (vp.w != 0 ? vp.w : 1);
-    float vy = (screen.y / sh - vp.y) / (vp.h != 0 ? vp.h : 1);
-    return {cp.x + (vx - 0.5f) * viewW, cp.y + (vy - 0.5f) * viewH, cp.z + depth};
+    double viewW = viewH * 16.0 / 9.0;
+    double sw = std::max(1, platform_.ScreenWidth());
+    double sh = std::max(1, platform_.ScreenHeight());
+    double sx = screen.x, sy = screen.y;
+    if (!std::isnan(input_.exactX) && screen.x == input_.pointer.x && screen.y == input_.pointer.y)
+        sx = input_.exactX, sy = input_.exactY;  // the pointer itself: use its unrounded position
+    double vx = (sx / sw - vp.x) / (vp.w != 0 ? double(vp.w) : 1.0);
+    double vy = (sy / sh - vp.y) / (vp.h != 0 ? double(vp.h) : 1.0);
+    return {static_cast<float>(cp.x + (vx - 0.5) * viewW), static_cast<float>(cp.y + (vy - 0.5) * viewH),
+            cp.z + depth};
 }
 
 host::Vec2 World::WorldToScreen(host::Vec3 world) const {
+    double x, y;
+    WorldToScreenExact(world, x, y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void World::WorldToScreenExact(host::Vec3 world, double& x, double& y) const {
     Object* cam = MainCamera();
     host::Rect vp;
-    float viewH = 2160;
+    double viewH = 2160;
     host::Vec3 cp;
     if (cam) {
         vp = cam->camera_->viewport;
         viewH = cam->camera_->viewHeight;
         cp = cam->Position();
     }
-    float viewW = viewH * 16.0f / 9.0f;
-    float sw = static_cast<float>(std::max(1, platform_.ScreenWidth()));
-    float sh = static_cast<float>(std::max(1, platform_.ScreenHeight()));
-    float vx = (world.x - cp.x) / viewW + 0.5f;
-    float vy = (world.y - cp.y) / viewH + 0.5f;
-    return {(vp.x + vx * vp.w) * sw, (vp.y + vy * vp.h) * sh};
+    double viewW = viewH * 16.0 / 9.0;
+    double sw = std::max(1, platform_.ScreenWidth());
+    double sh = std::max(1, platform_.ScreenHeight());
+    double vx = (double(world.x) - cp.x) / viewW + 0.5;
+    double vy = (double(world.y) - cp.y) / viewH + 0.5;
+    x = (vp.x + vx * vp.w) * sw;
+    y = (vp.y + vy * vp.h) * sh;
 }
 
 // ---- mixer --------------------------------------------------------------------------------

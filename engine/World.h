@@ -17,6 +17,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,9 @@ struct InputState {
     static constexpr int kKeys = 6;
     bool held[kKeys] = {}, pressed[kKeys] = {}, released[kKeys] = {};
     host::Vec2 pointer;  // pixels, origin bottom left
+    // The same position before rounding to float, when the host knows it (the headless host aims
+    // at world points; going through float pixels would shift them by a fraction of a unit).
+    double exactX = std::numeric_limits<double>::quiet_NaN(), exactY = std::numeric_limits<double>::quiet_NaN();
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
 };
 
@@ -160,6 +164,7 @@ public:
     Object* MainCamera() const;
     host::Vec3 ScreenToWorld(host::Vec2 screen, float depth) const;
     host::Vec2 WorldToScreen(host::Vec3 world) const;
+    void WorldToScreenExact(host::Vec3 world, double& x, double& y) const;
     // The nearest enabled collider of an active object containing the world point (x, y).
     Object* HitTest(host::Vec2 world, const Object* ignore = nullptr);
     Object* Hovered() const { return hovered_.get(); }

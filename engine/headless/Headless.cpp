@@ -42,7 +42,8 @@ LoadResult HeadlessHost::LoadJson(const std::string& sceneJson) {
 
 InputState HeadlessHost::Base() const {
     InputState in;
-    in.pointer = world_->WorldToScreen({pointerWorld_.x, pointerWorld_.y, 0});
+    world_->WorldToScreenExact({pointerWorld_.x, pointerWorld_.y, 0}, in.exactX, in.exactY);
+    in.pointer = {static_cast<float>(in.exactX), static_cast<float>(in.exactY)};
     in.pointerHeld = pointerHeld_;
     for (int k = 0; k < InputState::kKeys; ++k) in.held[k] = keysHeld_[k];
     return in;

@@ -150,3 +150,16 @@ TEST_F(FrameTest, ScreenAndWorldPointsRoundTripThroughTheMainCamera) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, WorldPointsSurviveTheTripThroughThePointer) {
+    O("Main Camera")->SetLocalPosition({3840, 2160, -10});
+    for (host::Vec2 p : {host::Vec2{-80, 17}, host::Vec2{3840 + 1234.5f, 2160 - 999.25f}, host::Vec2{5000.1f, 0.3f}}) {
+        H().PointerTo(p);
+        H().Steps(1);
+        host::Vec3 back = host::ScreenToWorld(host::PointerScreen(), 10);
+        EXPECT_EQ(back.x, p.x);
+        EXPECT_EQ(back.y, p.y);
+    }
+}
+}  // namespace
