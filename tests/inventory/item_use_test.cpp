@@ -137,7 +137,7 @@ TEST_F(InventoryTest, RattlesInQuickSuccessionLeaveTheObjectInItsPlace) {
     EXPECT_EQ(Sounds().size(), 4u);
 }
 
-TEST_F(InventoryTest, RattleSwitchesTheCollierOffMeanwhileAndEasesWhenAsked) {
+TEST_F(InventoryTest, RattleSwitchesTheColliderOffMeanwhileAndEasesWhenAsked) {
     Load(Rattler({{"colliderOff", true}, {"move_SmoothStep", true}, {"rotate_SmoothStep", true}}));
     Click("Room/Microscope");
     host::Object* m = O("Room/Microscope");
