@@ -75,8 +75,16 @@ void Mixer::SetClip(std::string id, std::vector<float> samples) {
 bool Mixer::HasClip(std::string_view id) const { return clips_.find(id) != clips_.end(); }
 
 void Mixer::Update(World& world) {
-    std::lock_guard lock(mutex_);
-    for (auto& v : voices_) v.seen = false;
+    // What should sound, gathered without the lock so the audio thread never waits on a scene walk.
+    struct Wanted {
+        std::uint32_t slot, generation;
+        std::uint64_t playId;
+        std::shared_ptr<const std::vector<float>> samples;
+        double elapsed;
+        bool loop;
+        float gain;
+    };
+    std::vector<Wanted> wanted;
     const double now = world.Now();
     world.ForEachObject([&](host::Object& object) {
         host::AudioSource* source = object.GetAudio();
@@ -87,31 +95,38 @@ void Mixer::Update(World& world) {
         auto clip = clips_.find(source->clip.id);
         if (clip == clips_.end() || clip->second->empty()) return;
         const host::ObjectRef ref = object.Ref();
+        wanted.push_back({ref.slot(), ref.generation(), source->playId, clip->second, elapsed, source->loop,
+                          std::max(0.0f, source->volume) * world.GroupGain(source->group)});
+    });
+
+    std::lock_guard lock(mutex_);
+    for (auto& v : voices_) v.seen = false;
+    for (const Wanted& w : wanted) {
         auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
-            return v.slot == ref.slot() && v.generation == ref.generation();
+            return v.slot == w.slot && v.generation == w.generation;
         });
         if (it == voices_.end()) {
             voices_.push_back({});
             it = voices_.end() - 1;
-            it->slot = ref.slot(), it->generation = ref.generation();
-            it->playId = source->playId - 1;
+            it->slot = w.slot, it->generation = w.generation;
+            it->playId = w.playId - 1;
         }
         Voice& v = *it;
-        if (v.playId != source->playId) {
+        if (v.playId != w.playId) {
             // A new Play: start where the host's clock says the clip is (0 for a Play this frame).
-            const auto size = clip->second->size();
-            auto position = static_cast<std::size_t>(std::max(0.0, elapsed) * sampleRate_);
-            if (source->loop) position %= size;
-            v.playId = source->playId;
-            v.samples = clip->second;
+            const auto size = w.samples->size();
+            auto position = static_cast<std::size_t>(std::max(0.0, w.elapsed) * sampleRate_);
+            if (w.loop) position %= size;
+            v.playId = w.playId;
+            v.samples = w.samples;
             v.position = std::min(position, size);
             v.finished = v.position >= size;
             v.appliedGain = -1;
         }
-        v.loop = source->loop;
-        v.gain = std::max(0.0f, source->volume) * world.GroupGain(source->group);
+        v.loop = w.loop;
+        v.gain = w.gain;
         v.seen = true;
-    });
+    }
     std::erase_if(voices_, [](const Voice& v) { return !v.seen; });
 }
 

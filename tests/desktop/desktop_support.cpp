@@ -1,5 +1,6 @@
 #include "desktop_support.h"
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libX11\nleak:libxcb\nleak:libXext\nleak:libXi\nleak:libXrandr\nleak:libXcursor\n"
            "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\n"
-           "leak:libLLVM\nleak:libxkbcommon\nleak:libpulse\nleak:libasound\nleak:libSDL2\n";
+           "leak:libLLVM\nleak:swrast_dri\nleak:libdrm\nleak:libglapi\nleak:libxkbcommon\nleak:libpulse\nleak:libasound\nleak:libSDL2\n";
 }
 
 namespace desktoptest {
@@ -92,6 +93,15 @@ std::string DataHome() {
 
 std::string PrepareEnvironment() {
     static const std::string display = [] {
+        // SDL loads the window system's libraries at run time and unloads them at SDL_Quit; kept
+        // loaded, their allocations stay attributable, so the suppressions above can name them.
+        for (const char* lib : {"libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1",
+                                "libXi.so.6", "libXfixes.so.3", "libXrandr.so.2", "libXss.so.1", "libXinerama.so.1",
+                                "libxkbcommon.so.0", "libdbus-1.so.3", "libudev.so.1", "libGL.so.1", "libGLX_mesa.so.0",
+                                "libglapi.so.0", "libdrm.so.2", "libdrm_amdgpu.so.1", "libdrm_intel.so.1",
+                                "libdrm_nouveau.so.2", "libdrm_radeon.so.1", "libelf.so.1", "libsensors.so.5",
+                                "libpciaccess.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
         // The software renderer reads back exactly what was drawn on any display.
