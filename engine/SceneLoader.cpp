@@ -306,6 +306,9 @@ private:
             return nullptr;
         }
         const Json& j = *jp;
+        name = j["name"].get<std::string>();  // a template may give the name
+        path = parentPath.empty() ? name : parentPath + "/" + name;
+        where_ = file_ + ": " + path;
         Object* o = world_.Create(name, parent);
         currentObject_ = o;
         try {

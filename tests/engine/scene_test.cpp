@@ -106,11 +106,13 @@ TEST_F(EngineTest, TemplatesWithOverridesAndRelativePaths) {
                "children": [{"name": "Frame"}]}},
              "objects": [{"name": "Bar", "children": [
                {"from": "Slot", "name": "Slot0", "position": [5, 0, 0]},
-               {"from": "Slot", "name": "Slot1", "fields": {"Recorder": {"tag": "second"}}}]}]})");
+               {"from": "Slot", "name": "Slot1", "fields": {"Recorder": {"tag": "second"}}},
+               {"from": "Slot", "position": [9, 0, 0]}]}]})");
     ASSERT_NE(O("Bar/Slot0/Frame"), nullptr);
     EXPECT_EQ(O("Bar/Slot0")->LocalPosition().x, 5);
     EXPECT_EQ(O("Bar/Slot0")->Get<enginetest::Recorder>()->tag, "plain");
     EXPECT_EQ(O("Bar/Slot1")->Get<enginetest::Recorder>()->tag, "second");
+    EXPECT_EQ(O("Bar")->Children().back()->Name(), "Slot");  // the template's own name
 }
 
 struct Linker : host::Component {
