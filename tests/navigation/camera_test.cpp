@@ -6,17 +6,17 @@ namespace {
 
 TEST_F(NavigationTest, ArrowModesShowTheirArrowsAndHideTheRest) {
     struct Case {
-        void (game::GameManager::*mode)();
+        void (*mode)(game::GameManager&);
         std::set<int> shown;
     };
-    const Case cases[] = {{&game::GameManager::ScreenArrowTop, {0}},
-                          {&game::GameManager::ScreenArrowBottom, {1}},
-                          {&game::GameManager::ScreenArrowMiddle, {2, 3}},
-                          {&game::GameManager::ScreenArrowScroll, {4, 5}},
-                          {&game::GameManager::ScreenArrowNone, {}}};
+    const Case cases[] = {{[](game::GameManager& g) { g.ScreenArrowTop(); }, {0}},
+                          {[](game::GameManager& g) { g.ScreenArrowBottom(); }, {1}},
+                          {[](game::GameManager& g) { g.ScreenArrowMiddle(); }, {2, 3}},
+                          {[](game::GameManager& g) { g.ScreenArrowScroll(); }, {4, 5}},
+                          {[](game::GameManager& g) { g.ScreenArrowNone(); }, {}}};
     for (const Case& c : cases) {
         for (int i = 0; i < 6; ++i) Arrow(i)->SetTint({1, 1, 1, 0.5f});
-        (gm->*c.mode)();
+        c.mode(*gm);
         EXPECT_EQ(ShownArrows(), c.shown);
         for (int i = 0; i < 6; ++i) EXPECT_TRUE(Arrow(i)->ActiveSelf());
     }
