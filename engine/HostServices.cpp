@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
@@ -94,7 +95,10 @@ void SetLeaf(SequenceTask* task, std::coroutine_handle<> leaf) {
 
 float NumberOf(const Json& j) {
     if (!j.is_number()) WrongType("number", j);
-    return j.get<float>();
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw FieldError("number out of range: " + j.dump());
+    return static_cast<float>(d);
 }
 
 }  // namespace detail

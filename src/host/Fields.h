@@ -231,6 +231,9 @@ template <>
 struct Codec<int> {
     static void Load(int& v, const Json& j, LoadContext&) {
         if (!j.is_number_integer()) detail::WrongType("int", j);
+        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > 2147483647u
+                                   : (j.get<std::int64_t>() > 2147483647 || j.get<std::int64_t>() < -2147483647 - 1))
+            throw FieldError("number out of range: " + j.dump());
         v = j.get<int>();
     }
     static Json Dump(int v) { return v; }
@@ -351,6 +354,31 @@ struct Codec<std::vector<T>> {
         static const std::string n = NameStr();
         return n.c_str();
     }
+};
+
+// Arrays of flags. std::vector<bool> hands out proxies instead of bool&, which the generic array
+// codec cannot take.
+template <>
+struct Codec<std::vector<bool>> {
+    static void Load(std::vector<bool>& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) detail::WrongType("array", j);
+        v.assign(j.size(), false);
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            bool b = false;
+            try {
+                Codec<bool>::Load(b, j[i], ctx);
+            } catch (const FieldError& e) {
+                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+            }
+            v[i] = b;
+        }
+    }
+    static Json Dump(const std::vector<bool>& v) {
+        Json a = Json::array();
+        for (bool b : v) a.push_back(b);
+        return a;
+    }
+    static const char* Name() { return "array of bool"; }
 };
 
 template <class T, class = void>

@@ -8,35 +8,6 @@
 
 #include "host/Fields.h"
 
-// Arrays of flags in records. std::vector<bool> hands out proxies instead of bool&, which the
-// generic array codec cannot take, so the flag arrays get their own codec.
-namespace host {
-
-template <>
-struct Codec<std::vector<bool>> {
-    static void Load(std::vector<bool>& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) detail::WrongType("array", j);
-        v.assign(j.size(), false);
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            bool b = false;
-            try {
-                Codec<bool>::Load(b, j[i], ctx);
-            } catch (const FieldError& e) {
-                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-            }
-            v[i] = b;
-        }
-    }
-    static Json Dump(const std::vector<bool>& v) {
-        Json a = Json::array();
-        for (bool b : v) a.push_back(b);
-        return a;
-    }
-    static const char* Name() { return "array of bool"; }
-};
-
-}  // namespace host
-
 namespace game {
 
 // The game file. Slot k of the inventory is haveItem[k] ("" when empty); the display names are

@@ -283,3 +283,26 @@ TEST_F(EngineTest, FieldValuesCanComeFromAnIncludedFile) {
     std::filesystem::remove_all(dir);
 }
 }  // namespace
+
+namespace {
+struct Numbers : host::Component {
+    int count = 0;
+    float size = 0;
+    static void Describe(host::Schema<Numbers>& s) {
+        s.Field("count", &Numbers::count);
+        s.Field("size", &Numbers::size);
+    }
+};
+
+TEST_F(EngineTest, NumbersOutsideTheirTypeAreProblems) {
+    host::Components().Add<Numbers>("Numbers");
+    for (const char* bad : {R"("count": 4294967296)", R"("count": -3000000000)", R"("size": 1e300)"}) {
+        auto r = H().LoadJson(std::string(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", )") + bad +
+                              "}]}]}");
+        ASSERT_FALSE(r.ok) << bad;
+        EXPECT_NE(r.problems[0].find("out of range"), std::string::npos) << r.problems[0];
+    }
+    EXPECT_TRUE(H().LoadJson(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", "count": -7,
+                               "size": 3e38}]}]})").ok);
+}
+}  // namespace
