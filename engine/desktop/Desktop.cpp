@@ -252,6 +252,7 @@ InputState DesktopHost::PollInput() {
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshOutputSize();
+                redraw_ = true;
                 break;
             case SDL_MOUSEMOTION:
                 pointer_ = fromWindow(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
@@ -354,9 +355,60 @@ bool DesktopHost::Frame(float dt) {
         SDL_ShowWindow(window_);
         shown_ = true;
     }
-    Draw();
-    SDL_RenderPresent(renderer_);
+    // An idle room costs no drawing: the picture is drawn when what it shows changed, when the
+    // window system asks, and at least twice a second.
+    const std::uint64_t digest = PictureDigest();
+    const std::uint64_t ticks = SDL_GetTicks64();
+    if (redraw_ || digest != lastDigest_ || ticks - lastDrawTicks_ >= 500) {
+        Draw();
+        SDL_RenderPresent(renderer_);
+        lastDigest_ = digest;
+        lastDrawTicks_ = ticks;
+        redraw_ = false;
+    }
     return !quit_;
+}
+
+std::uint64_t DesktopHost::PictureDigest() {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto mixValue = [&](const auto& v) { mix(&v, sizeof v); };
+    auto mixColor = [&](const host::Color& c) { mixValue(c.r), mixValue(c.g), mixValue(c.b), mixValue(c.a); };
+    mixValue(width_), mixValue(height_);
+    mixValue(keysHeld_[static_cast<int>(host::Key::Tab)]);
+    world_->ForEachObject([&](host::Object& o) {
+        if (!o.ActiveInHierarchy() || o.Destroyed()) return;
+        const host::Sprite* sprite = o.GetSprite();
+        const host::TextLabel* text = o.GetText();
+        const host::Slider* slider = o.GetSlider();
+        const host::Camera* camera = o.GetCamera();
+        const bool aid = !o.Colliders().empty();
+        if (!sprite && !text && !slider && !camera && !aid) return;
+        const float* m = o.WorldMatrix();
+        mixValue(o.SceneOrder());
+        mix(m, 12 * sizeof(float));
+        if (sprite) {
+            mixColor(sprite->tint), mixValue(sprite->sortingOrder), mixValue(sprite->look.shape);
+            mixColor(sprite->look.fill), mixColor(sprite->look.outline), mixValue(sprite->look.outlineWidth);
+            mixValue(sprite->look.size.x), mixValue(sprite->look.size.y), mixValue(sprite->look.labelSize);
+            mixColor(sprite->look.labelColor);
+            mix(sprite->look.label.data(), sprite->look.label.size());
+            mix(sprite->look.points.data(), sprite->look.points.size() * sizeof(host::Vec2));
+        }
+        if (text) {
+            mix(text->text.data(), text->text.size());
+            mixColor(text->color), mixValue(text->fontSize), mixValue(text->box.x), mixValue(text->box.y);
+            mixValue(text->align), mixValue(text->sortingOrder);
+        }
+        if (slider) mixValue(slider->value), mixValue(slider->min), mixValue(slider->max);
+        if (camera) mixValue(camera->main), mixValue(camera->viewport.x), mixValue(camera->viewport.y),
+            mixValue(camera->viewport.w), mixValue(camera->viewport.h), mixValue(camera->viewHeight);
+        for (const auto& c : o.Colliders()) mixValue(c.enabled);
+    });
+    return h;
 }
 
 void DesktopHost::Draw() {

@@ -72,6 +72,8 @@ private:
     InputState PollInput();
     void HandleSlider(const InputState& input);
     void Draw();
+    // A digest of everything drawing reads; an unchanged picture is not drawn again.
+    std::uint64_t PictureDigest();
     void RefreshOutputSize();
     void OpenDataFolder();
     void OpenAudio();
@@ -97,6 +99,9 @@ private:
     int pendingWidth_ = 0, pendingHeight_ = 0;  // offscreen: new surface size before the next draw
     bool quit_ = false;
     bool shown_ = false;
+    bool redraw_ = true;  // the window system asked for a picture (exposed, resized)
+    std::uint64_t lastDigest_ = 0;
+    std::uint64_t lastDrawTicks_ = 0;
 
     std::deque<SDL_Event> pending_;
     bool keysHeld_[InputState::kKeys] = {};
