@@ -38,7 +38,7 @@ void PlaySFX(int number) {
         host::Log("no audio manager for sound effect " + std::to_string(number));
 }
 
-// Sets the music volume on the game's volume scale, through the audio manager as the Part says.
+// Sets the music volume on the game's volume scale, through the audio manager, as every music fade does.
 void SetBGMVolume(float val) {
     if (AudioManager::instance)
         AudioManager::instance->BGMSoundVolume(val);
