@@ -1,14 +1,13 @@
 #include "desktop_support.h"
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 // Leaks inside the system's graphics and font libraries (allocated once per process, freed by
 // the system at exit) are not ours.
@@ -46,37 +45,42 @@ bool OnPath(const char* program) {
     return false;
 }
 
+// The server picks a free display number itself and reports it (-displayfd), so tests running
+// in parallel never share or fight over one.
 std::string StartXvfb() {
     if (!OnPath("Xvfb")) return {};
-    for (int n = 90 + static_cast<int>(getpid() % 50); n < 200; ++n) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        std::error_code ec;
-        if (std::filesystem::exists(socket, ec) || std::filesystem::exists(lock, ec)) continue;
-        const std::string display = ":" + std::to_string(n);
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::freopen("/dev/null", "w", stderr);
-            std::freopen("/dev/null", "w", stdout);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        if (pid < 0) return {};
-        for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(socket, ec)) {
-                xvfb = pid;
-                std::atexit(StopXvfb);
-                return display;
-            }
-            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // exited: try the next number
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (xvfb != pid) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::freopen("/dev/null", "w", stderr);
+        std::freopen("/dev/null", "w", stdout);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
+        _exit(127);
     }
-    return {};
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return {};
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0) {
+        char c;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return {};
+    }
+    xvfb = pid;
+    std::atexit(StopXvfb);
+    return ":" + number;
 }
 
 }  // namespace
