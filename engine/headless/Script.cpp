@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Registration.h"
+#include "engine/headless/ContentCheck.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/StateDump.h"
 #include "host/Host.h"
@@ -1211,6 +1212,12 @@ int CheckScene(const std::string& path, std::ostream& out, std::ostream& err) {
     for (auto& p : r.problems) err << p << "\n";
     if (!r.ok) {
         err << path << ": " << r.problems.size() << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
+        return kBadInput;
+    }
+    std::vector<std::string> findings = CheckContent(host.world());
+    for (auto& f : findings) err << path << ": " << f << "\n";
+    if (!findings.empty()) {
+        err << path << ": " << findings.size() << " problem" << (findings.size() == 1 ? "" : "s") << "\n";
         return kBadInput;
     }
     out << path << ": no problems\n";

@@ -164,6 +164,7 @@ void StartScreenArrowControl::Describe(host::Schema<StartScreenArrowControl>& s)
     s.Field("middle", &T::middle);
     s.Field("none", &T::none);
     s.Field("delayTime", &T::delayTime);
+    s.Tag("sets-arrow-mode");
 }
 
 host::Sequence StartScreenArrowControl::FirstFrame() {

@@ -25,6 +25,7 @@ public:
     static void Describe(host::Schema<DoesSaveExist>& s) {
         s.Field("menuFade", &DoesSaveExist::menuFade);
         s.Field("steamManager", &DoesSaveExist::steamManager);
+        s.Tag("moves-camera");
     }
     host::Sequence FirstFrame() override;
 };

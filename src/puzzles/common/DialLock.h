@@ -142,6 +142,7 @@ public:
         s.Field("clearOffObjects", &C::clearOffObjects);
         s.Field("clearCollierOnObjects", &C::clearCollierOnObjects);
         s.Field("clearCollierOffObjects", &C::clearCollierOffObjects);
+        s.Tag("sets-arrow-mode");
     }
 
     host::Sequence FirstFrame() override;

@@ -1,0 +1,291 @@
+#include "engine/headless/ContentCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "host/Component.h"
+#include "host/Fields.h"
+#include "host/Registry.h"
+
+namespace engine {
+
+using host::FieldInfo;
+using host::FieldMeaning;
+using host::Json;
+
+const std::vector<CameraBand>& CameraBands() {
+    // A room's overview lies a whole number of screen heights (2160) up; a height within 500 of it
+    // (bounds excluded) lands there. The Last Room plays music 5 instead of 4 once its first saved
+    // object is active.
+    static const std::vector<CameraBand> bands{
+        {-500, 500, -1, -1}, {1660, 2660, 1, -1}, {3820, 4820, 2, -1}, {5980, 6980, 3, -1}, {8140, 9140, 4, 5},
+    };
+    return bands;
+}
+
+namespace {
+
+// The singletons whose tables the checks compare against, and the fields they read.
+constexpr std::string_view kAudioManager = "AudioManager";
+constexpr std::string_view kGameManager = "GameManager";
+constexpr std::string_view kDataManager = "DataManager";
+constexpr std::string_view kRoomDoor = "RoomDoor";
+constexpr std::string_view kSavedListPrefix = "onOffObjects";
+// An item source is a component whose table has both of these: the item's names per language
+// (entry 0 is the item name) and its image in the inventory bar.
+constexpr std::string_view kItemNameField = "itemName";
+constexpr std::string_view kItemImageField = "itemImage";
+
+// Number fields in which 0 is a real entry, not "none": the class plays or shows whatever number it
+// holds. Music numbers are always real entries (music 0 is the title's).
+const std::set<std::pair<std::string_view, std::string_view>>& ZeroIsANumber() {
+    static const std::set<std::pair<std::string_view, std::string_view>> fields{
+        {"UseItem", "trueSoundNumber"},           {"UseItem_FalseMoveReturn", "trueSoundNumber"},
+        {"GetItemExtension", "SFXNumber"},        {"OnClickSFX", "sfxNumber"},
+        {"StartSFX", "sfxNumber"},                {"OnClickTextPrint", "textNumber"},
+        {"RoomDoor", "roomNameTextNumber"},
+    };
+    return fields;
+}
+
+// The first-frame facts that make an object unfit for a saved list, and what they do.
+const std::vector<std::pair<std::string_view, std::string_view>>& MovingTags() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> tags{
+        {"moves-camera", "moves the camera"},
+        {"sets-arrow-mode", "sets the arrow mode"},
+    };
+    return tags;
+}
+
+std::string TypeOf(const host::Component& c) { return c.Info() ? c.Info()->name : std::string(c.TypeName()); }
+
+const FieldInfo* FieldOf(const host::Component& c, std::string_view field) {
+    const host::ComponentInfo* info = c.Info();
+    return info && info->record ? info->record->FindField(field) : nullptr;
+}
+
+// The field's value as JSON; null when the class has no such field.
+Json Read(const host::Component& c, std::string_view field) {
+    const FieldInfo* f = FieldOf(c, field);
+    return f ? f->dump(&c) : Json();
+}
+
+std::string Where(host::Object& o, const host::Component& c, std::string_view field = {}) {
+    std::string s = o.Path() + ": " + TypeOf(c);
+    if (!field.empty()) s += "." + std::string(field);
+    return s + ": ";
+}
+
+struct Found {
+    host::Object* object = nullptr;
+    host::Component* component = nullptr;
+    explicit operator bool() const { return component != nullptr; }
+};
+
+class Checker {
+public:
+    explicit Checker(World& world) : world_(world) {
+        world_.ForEachObject([&](host::Object& o) {
+            for (auto& c : o.Components()) {
+                if (c) components_.push_back({&o, c.get()});
+            }
+        });
+        audio_ = First(kAudioManager);
+        game_ = First(kGameManager);
+        data_ = First(kDataManager);
+    }
+
+    std::vector<std::string> Run() {
+        for (const Found& f : components_) {
+            CheckArrayLengths(f);
+            CheckNumbers(f);
+        }
+        CheckItems();
+        CheckSavedLists();
+        CheckDoors();
+        return std::move(findings_);
+    }
+
+private:
+    Found First(std::string_view type) const {
+        for (const Found& f : components_)
+            if (TypeOf(*f.component) == type) return f;
+        return {};
+    }
+
+    void Add(std::string finding) { findings_.push_back(std::move(finding)); }
+
+    void CheckArrayLengths(const Found& f) {
+        const host::ComponentInfo* info = f.component->Info();
+        if (!info || !info->record) return;
+        for (const FieldInfo& field : info->record->fields) {
+            if (!field.length || field.minLength == 0) continue;
+            std::size_t n = field.length(f.component);
+            if (n >= field.minLength) continue;
+            Add(Where(*f.object, *f.component, field.name) + "has " + std::to_string(n) + " entr" +
+                (n == 1 ? "y" : "ies") + ", but the code uses entries up to " + std::to_string(field.minLength - 1) +
+                " (needs " + std::to_string(field.minLength) + ")");
+        }
+    }
+
+    void CheckNumbers(const Found& f) {
+        const host::ComponentInfo* info = f.component->Info();
+        if (!info || !info->record) return;
+        const std::string type = TypeOf(*f.component);
+        for (const FieldInfo& field : info->record->fields) {
+            if (field.meaning == FieldMeaning::Plain || !field.numbers) continue;
+            const bool zeroCounts =
+                field.meaning == FieldMeaning::Music || ZeroIsANumber().count({type, field.name}) > 0;
+            for (long long n : field.numbers(f.component)) {
+                if (n == 0 && !zeroCounts) continue;
+                std::string problem = Missing(field.meaning, n);
+                if (!problem.empty()) Add(Where(*f.object, *f.component, field.name) + problem);
+            }
+        }
+    }
+
+    // What is missing for number n of this meaning; empty when it has its entry (or when the scene
+    // has no table to compare with).
+    std::string Missing(FieldMeaning meaning, long long n) const {
+        if (meaning == FieldMeaning::SoundEffect || meaning == FieldMeaning::Music) {
+            if (!audio_) return {};
+            const char* table = meaning == FieldMeaning::SoundEffect ? "sfxClip" : "bgmClip";
+            const char* what = meaning == FieldMeaning::SoundEffect ? "sound effect " : "music ";
+            Json clips = Read(*audio_.component, table);
+            std::size_t size = clips.is_array() ? clips.size() : 0;
+            if (n < 0 || static_cast<std::size_t>(n) >= size)
+                return what + std::to_string(n) + " has no entry (" + audio_.object->Path() + ": " +
+                       std::string(kAudioManager) + "." + table + " has " + std::to_string(size) + ")";
+            if (clips[static_cast<std::size_t>(n)].is_null())
+                return what + std::to_string(n) + " has no clip (" + audio_.object->Path() + ": " +
+                       std::string(kAudioManager) + "." + table + "[" + std::to_string(n) + "] is null)";
+            return {};
+        }
+        if (!game_) return {};
+        Json languages = Read(*game_.component, "textArr");
+        if (!languages.is_array()) return {};
+        std::string missing;
+        for (std::size_t l = 0; l < languages.size(); ++l) {
+            const Json& texts = languages[l].is_object() ? languages[l]["text"] : Json();
+            std::size_t size = texts.is_array() ? texts.size() : 0;
+            if (n >= 0 && static_cast<std::size_t>(n) < size) continue;
+            missing += (missing.empty() ? "" : ", ") + std::string("textArr[") + std::to_string(l) + "].text has " +
+                       std::to_string(size);
+        }
+        if (missing.empty()) return {};
+        return "display text " + std::to_string(n) + " has no entry (" + game_.object->Path() + ": " +
+               std::string(kGameManager) + "." + missing + ")";
+    }
+
+    void CheckItems() {
+        std::set<std::string> images;
+        std::string imageList;
+        if (data_) {
+            imageList = data_.object->Path() + ": " + std::string(kDataManager) + "." + std::string(kItemImageField);
+            Json list = Read(*data_.component, kItemImageField);
+            if (list.is_array())
+                for (const Json& p : list)
+                    if (p.is_string()) images.insert(p.get<std::string>());
+        }
+        std::map<std::string, std::string> sourceOf;  // item name -> path of its first source
+        for (const Found& f : components_) {
+            if (!FieldOf(*f.component, kItemNameField) || !FieldOf(*f.component, kItemImageField)) continue;
+            Json names = Read(*f.component, kItemNameField);
+            if (!names.is_array() || names.empty() || !names[0].is_string()) continue;  // the length check says so
+            const std::string item = names[0].get<std::string>();
+            auto [it, first] = sourceOf.emplace(item, f.object->Path());
+            if (!first)
+                Add(Where(*f.object, *f.component, kItemNameField) + "item \"" + item +
+                    "\" is also handed out by " + it->second);
+            if (!data_) continue;
+            Json image = Read(*f.component, kItemImageField);
+            if (!image.is_string())
+                Add(Where(*f.object, *f.component, kItemImageField) + "item \"" + item + "\" has no bar image");
+            else if (!images.count(image.get<std::string>()))
+                Add(Where(*f.object, *f.component, kItemImageField) + "the bar image " + image.get<std::string>() +
+                    " of item \"" + item + "\" is not in " + imageList);
+        }
+    }
+
+    void CheckSavedLists() {
+        if (!data_) return;
+        const host::ComponentInfo* info = data_.component->Info();
+        if (!info || !info->record) return;
+        std::set<std::pair<host::Component*, std::string>> reported;
+        for (const FieldInfo& field : info->record->fields) {
+            if (field.name.rfind(kSavedListPrefix, 0) != 0) continue;
+            Json list = field.dump(data_.component);
+            if (!list.is_array()) continue;
+            const std::string listName = std::string(kDataManager) + "." + field.name;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (!list[i].is_string()) continue;
+                host::Object* listed = world_.FindPath(list[i].get<std::string>());
+                if (!listed) continue;
+                const std::string entry = listName + "[" + std::to_string(i) + "]";
+                Walk(*listed, [&](host::Object& o) {
+                    for (auto& c : o.Components()) {
+                        if (!c || !c->Info() || !c->Info()->record) continue;
+                        for (auto& [tag, what] : MovingTags()) {
+                            if (!c->Info()->record->HasTag(tag)) continue;
+                            if (!reported.insert({c.get(), field.name}).second) continue;
+                            std::string place = &o == listed ? "it is " + entry
+                                                             : "it is under " + listed->Path() + ", " + entry;
+                            Add(Where(o, *c) + std::string(what) + " on its first frame, and " + place +
+                                " (" + data_.object->Path() + "), which a load restores");
+                        }
+                    }
+                });
+            }
+        }
+    }
+
+    void CheckDoors() {
+        for (const Found& f : components_) {
+            if (TypeOf(*f.component) != kRoomDoor) continue;
+            Json y = Read(*f.component, "moveY");
+            Json music = Read(*f.component, "bgmNumber");
+            if (!y.is_number()) continue;
+            const float height = y.get<float>();
+            const CameraBand* band = nullptr;
+            for (const CameraBand& b : CameraBands())
+                if (b.low < height && height < b.high) band = &b;
+            const std::string at = "camera height " + y.dump();
+            if (!band) {
+                Add(Where(*f.object, *f.component, "moveY") + at +
+                    " lies in no camera band, so a game saved in that room loads nowhere");
+                continue;
+            }
+            if (band->music < 0) {
+                Add(Where(*f.object, *f.component, "moveY") + at +
+                    " lies in the main hall's band, not a room's");
+                continue;
+            }
+            if (!music.is_number_integer()) continue;
+            const int n = music.get<int>();
+            if (n != band->music && n != band->alternateMusic)
+                Add(Where(*f.object, *f.component, "bgmNumber") + "music " + std::to_string(n) + " is not music " +
+                    std::to_string(band->music) + " of the camera band of height " + y.dump() +
+                    ", which a load of a game saved in that room plays");
+        }
+    }
+
+    static void Walk(host::Object& o, const std::function<void(host::Object&)>& fn) {
+        fn(o);
+        for (host::Object* child : o.Children())
+            if (child) Walk(*child, fn);
+    }
+
+    World& world_;
+    std::vector<Found> components_;
+    Found audio_, game_, data_;
+    std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckContent(World& world) { return Checker(world).Run(); }
+
+}  // namespace engine

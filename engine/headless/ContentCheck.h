@@ -1,0 +1,36 @@
+// The content checker: what the game needs of a loaded scene's authored data, beyond what the
+// loader tests. It reads components only through their field tables (host::RecordInfo), so a class
+// that gains or loses a field keeps being checked by what its table states.
+//
+// Each finding is one line "OBJECT PATH: Component.field: what is wrong". Checks:
+//   - an array shorter than the length its code indexes up to (FieldInfo::minLength);
+//   - a sound-effect, music or display-text number with no entry in the audio manager's clips or
+//     in some language's texts (0 means none where the class says so);
+//   - an item name handed out by two item sources, and an item whose bar image is not in the data
+//     manager's image list;
+//   - an object in one of the data manager's saved lists, or under one, carrying a component that
+//     moves the camera or sets the arrow mode on its first frame (tags "moves-camera",
+//     "sets-arrow-mode"): a load that restores it would move the player;
+//   - a room door whose camera height lies in no room's camera band, or whose music is not the
+//     band's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+namespace engine {
+
+// The bands of saved camera heights by which a load picks the place and its music (the data
+// manager's table): a height strictly between low and high lands in the band.
+struct CameraBand {
+    float low, high;
+    int music;          // -1: the main hall, which keeps the music already playing
+    int alternateMusic;  // a second music the band may play (-1: none)
+};
+const std::vector<CameraBand>& CameraBands();
+
+std::vector<std::string> CheckContent(World& world);
+
+}  // namespace engine
