@@ -568,26 +568,28 @@ Object* World::MainCamera() const {
 
 // Conversions are computed in double so that a world point sent to the pointer and read back
 // returns the same single-precision value.
-host::Vec3 World::ScreenToWorld(host::Vec2 screen, float depth) const {
-    Object* cam = MainCamera();
-    host::Rect vp;
-    double viewH = 2160;
-    host::Vec3 cp;
-    if (cam) {
-        vp = cam->camera_->viewport;
-        viewH = cam->camera_->viewHeight;
-        cp = cam->Position();
+World::CameraFrame World::ViewOfMainCamera() const {
+    CameraFrame f;
+    if (Object* cam = MainCamera()) {
+        f.viewport = cam->camera_->viewport;
+        f.viewHeight = cam->camera_->viewHeight;
+        f.centre = cam->Position();
     }
-    double viewW = viewH * 16.0 / 9.0;
-    double sw = std::max(1, platform_.ScreenWidth());
-    double sh = std::max(1, platform_.ScreenHeight());
+    f.viewWidth = f.viewHeight * 16.0 / 9.0;
+    f.screenWidth = std::max(1, platform_.ScreenWidth());
+    f.screenHeight = std::max(1, platform_.ScreenHeight());
+    return f;
+}
+
+host::Vec3 World::ScreenToWorld(host::Vec2 screen, float depth) const {
+    CameraFrame f = ViewOfMainCamera();
     double sx = screen.x, sy = screen.y;
     if (!std::isnan(input_.exactX) && screen.x == input_.pointer.x && screen.y == input_.pointer.y)
         sx = input_.exactX, sy = input_.exactY;  // the pointer itself: use its unrounded position
-    double vx = (sx / sw - vp.x) / (vp.w != 0 ? double(vp.w) : 1.0);
-    double vy = (sy / sh - vp.y) / (vp.h != 0 ? double(vp.h) : 1.0);
-    return {static_cast<float>(cp.x + (vx - 0.5) * viewW), static_cast<float>(cp.y + (vy - 0.5) * viewH),
-            cp.z + depth};
+    double vx = (sx / f.screenWidth - f.viewport.x) / (f.viewport.w != 0 ? double(f.viewport.w) : 1.0);
+    double vy = (sy / f.screenHeight - f.viewport.y) / (f.viewport.h != 0 ? double(f.viewport.h) : 1.0);
+    return {static_cast<float>(f.centre.x + (vx - 0.5) * f.viewWidth),
+            static_cast<float>(f.centre.y + (vy - 0.5) * f.viewHeight), f.centre.z + depth};
 }
 
 host::Vec2 World::WorldToScreen(host::Vec3 world) const {
@@ -597,22 +599,11 @@ host::Vec2 World::WorldToScreen(host::Vec3 world) const {
 }
 
 void World::WorldToScreenExact(host::Vec3 world, double& x, double& y) const {
-    Object* cam = MainCamera();
-    host::Rect vp;
-    double viewH = 2160;
-    host::Vec3 cp;
-    if (cam) {
-        vp = cam->camera_->viewport;
-        viewH = cam->camera_->viewHeight;
-        cp = cam->Position();
-    }
-    double viewW = viewH * 16.0 / 9.0;
-    double sw = std::max(1, platform_.ScreenWidth());
-    double sh = std::max(1, platform_.ScreenHeight());
-    double vx = (double(world.x) - cp.x) / viewW + 0.5;
-    double vy = (double(world.y) - cp.y) / viewH + 0.5;
-    x = (vp.x + vx * vp.w) * sw;
-    y = (vp.y + vy * vp.h) * sh;
+    CameraFrame f = ViewOfMainCamera();
+    double vx = (double(world.x) - f.centre.x) / f.viewWidth + 0.5;
+    double vy = (double(world.y) - f.centre.y) / f.viewHeight + 0.5;
+    x = (f.viewport.x + vx * f.viewport.w) * f.screenWidth;
+    y = (f.viewport.y + vy * f.viewport.h) * f.screenHeight;
 }
 
 // ---- mixer --------------------------------------------------------------------------------

@@ -218,6 +218,14 @@ private:
     host::SequenceTask* NewTask();
     void Send(Object* object, void (Component::*handler)(), bool evenIfInactive = false);
     void DoReload();
+    // The main camera's view: what the screen conversions need.
+    struct CameraFrame {
+        host::Rect viewport;
+        double viewHeight = 2160, viewWidth = 3840;
+        host::Vec3 centre;
+        double screenWidth = 1, screenHeight = 1;
+    };
+    CameraFrame ViewOfMainCamera() const;
 
     Platform& platform_;
     struct Slot {

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "host/Host.h"
+#include "puzzles/common/PuzzleSupport.h"
 
 namespace game {
 
@@ -13,14 +14,8 @@ namespace {
 
 constexpr int kOpeningSound = 4;
 
-GameManager* Manager() { return GameManager::instance; }
-
-void PlaySound(int number) {
-    if (AudioManager::instance)
-        AudioManager::instance->SFXPlay(number);
-    else
-        host::Log("no audio manager for sound effect " + std::to_string(number));
-}
+using puzzles::Manager;
+using puzzles::PlaySound;
 
 // True when every object of the list is active (its own flag); an empty list is always true.
 bool AllActive(const std::vector<host::ObjectRef>& objects) {

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "host/Host.h"
+#include "puzzles/common/PuzzleSupport.h"
 
 namespace game {
 
@@ -13,14 +14,8 @@ namespace {
 
 constexpr int kPlaceSound = 5;
 
-GameManager* Manager() { return GameManager::instance; }
-
-void PlaySound(int number) {
-    if (AudioManager::instance)
-        AudioManager::instance->SFXPlay(number);
-    else
-        host::Log("no audio manager for sound effect " + std::to_string(number));
-}
+using puzzles::Manager;
+using puzzles::PlaySound;
 
 int SortingOrderOf(const host::ObjectRef& ref) {
     host::Object* o = ref.get();
