@@ -1,5 +1,6 @@
 // ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] [--dump] SCRIPT
-// ossivane-sim --check FILE
+// ossivane-sim --check FILE   (loads the scene without running it; reports the loader's problems and the
+//                               content checker's findings, exit 2 if there are any)
 // Plays a scenario script on the headless host (exit 0 passed, 1 failed expectation, 2 bad input).
 #include <cstdlib>
 #include <iostream>

@@ -41,7 +41,7 @@ namespace {
 // Seeds that once failed; each runs in every test run, at the full length.
 const std::vector<std::uint32_t> kFixtureSeeds{};
 constexpr std::uint32_t kSeeds[] = {1, 2};
-constexpr int kEventsPerSeed = 10000;
+constexpr int kEventsPerSeed = 20000;
 
 constexpr float kDt = 1.0f / 60.0f;
 // Nothing clickable and no fade for this long is a soft-lock; so is a fade cover that stays this long.
@@ -169,6 +169,7 @@ public:
     }
 
     int clicks = 0, reloads = 0;
+    std::uint64_t trace = 14695981039346656037ULL;  // of every event and the frame it began in
 
 private:
     // ---- random choices ----
@@ -177,6 +178,8 @@ private:
     float Between(float a, float b) { return a + (b - a) * Unit(); }
 
     void Note(std::string e) {
+        for (char ch : e) trace = (trace ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+        trace = (trace ^ host_.world().Frame()) * 1099511628211ULL;
         recent_.push_back(std::to_string(event_) + " " + std::move(e));
         if (recent_.size() > 12) recent_.pop_front();
     }
@@ -433,6 +436,20 @@ TEST(Monkey, ReportsASceneWithNothingToClickAsASoftLock) {
     std::filesystem::remove_all(folder);
     EXPECT_NE(failure.find("soft-lock: nothing clickable and no fade for 30 s"), std::string::npos) << failure;
     EXPECT_NE(failure.find("monkey seed 7, event "), std::string::npos) << failure;
+}
+
+TEST(Monkey, ReplaysASeedExactly) {
+    std::uint64_t traces[2] = {};
+    std::string failures[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string folder = FreshDataFolder(1000 + static_cast<std::uint32_t>(run));
+        Monkey monkey(3, folder);
+        failures[run] = monkey.Run(1500);
+        traces[run] = monkey.trace;
+        std::filesystem::remove_all(folder);
+    }
+    EXPECT_EQ(failures[0], failures[1]);
+    EXPECT_EQ(traces[0], traces[1]);
 }
 
 // The inventory checks on the shipped scene's bar: a consistent inventory of two items, then one
