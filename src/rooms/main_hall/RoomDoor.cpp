@@ -33,7 +33,6 @@ void RoomDoor::Describe(host::Schema<RoomDoor>& s) {
     s.Field("middleTextBorder", &RoomDoor::middleTextBorder);
     s.Op("GoFast", &RoomDoor::GoFast);
     s.Op("Go", &RoomDoor::Go);
-    s.Tag("moves-camera");
 }
 
 void RoomDoor::Click() {
