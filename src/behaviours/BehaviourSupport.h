@@ -7,20 +7,10 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/Shared.h"
 #include "host/Host.h"
 
 namespace game::behaviours {
-
-// The live game manager; null only in a scene without one (then a behaviour does nothing).
-inline GameManager* Manager() { return GameManager::instance; }
-
-// Sound effect `number` through the audio manager (every number, 0 included).
-inline void PlaySound(int number) {
-    if (AudioManager::instance)
-        AudioManager::instance->SFXPlay(number);
-    else
-        host::Log("no audio manager for sound effect " + std::to_string(number));
-}
 
 // Sound effect `number` unless it is 0, the common "no sound" of authored fields.
 inline void PlaySoundIfAny(int number) {

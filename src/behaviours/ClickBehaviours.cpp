@@ -8,7 +8,6 @@
 
 namespace game {
 
-using behaviours::Manager;
 using behaviours::PlaySoundIfAny;
 
 namespace behaviours {

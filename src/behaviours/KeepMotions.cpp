@@ -5,7 +5,6 @@
 
 namespace game {
 
-using behaviours::Manager;
 
 host::Sequence KeepRotate::FirstFrame() {
     if (!startRotate) return {};

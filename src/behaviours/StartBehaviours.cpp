@@ -5,7 +5,6 @@
 
 namespace game {
 
-using behaviours::Manager;
 using behaviours::PlaySoundIfAny;
 
 // ---- first-frame members -------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "host/Host.h"
-#include "puzzles/common/PuzzleSupport.h"
+#include "core/Shared.h"
 
 namespace game {
 
@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kOpeningSound = 4;
 
-using puzzles::Manager;
-using puzzles::PlaySound;
 
 // True when every object of the list is active (its own flag); an empty list is always true.
 bool AllActive(const std::vector<host::ObjectRef>& objects) {

@@ -6,7 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "host/Host.h"
-#include "puzzles/common/PuzzleSupport.h"
+#include "core/Shared.h"
 
 namespace game {
 
@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kPlaceSound = 5;
 
-using puzzles::Manager;
-using puzzles::PlaySound;
 
 int SortingOrderOf(const host::ObjectRef& ref) {
     host::Object* o = ref.get();

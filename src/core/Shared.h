@@ -1,4 +1,4 @@
-// Small helpers shared by the puzzle mechanisms.
+// Reaching the two game-wide singletons from components that may run in a scene without them.
 #pragma once
 
 #include <string>
@@ -7,11 +7,13 @@
 #include "core/GameManager.h"
 #include "host/Host.h"
 
-namespace game::puzzles {
+namespace game {
 
+// The live game manager; null only in a scene without one (then a component does nothing).
 inline GameManager* Manager() { return GameManager::instance; }
 
-// Sound effect `number`; without an audio manager, one log line instead.
+// Sound effect `number` through the audio manager (every number, 0 included); without an audio
+// manager, one log line instead.
 inline void PlaySound(int number) {
     if (AudioManager::instance)
         AudioManager::instance->SFXPlay(number);
@@ -19,4 +21,4 @@ inline void PlaySound(int number) {
         host::Log("no audio manager for sound effect " + std::to_string(number));
 }
 
-}  // namespace game::puzzles
+}  // namespace game
