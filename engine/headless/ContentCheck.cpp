@@ -8,6 +8,7 @@
 
 #include "host/Component.h"
 #include "host/Fields.h"
+#include "persistence/CameraBands.h"
 #include "host/Registry.h"
 
 namespace engine {
@@ -15,16 +16,6 @@ namespace engine {
 using host::FieldInfo;
 using host::FieldMeaning;
 using host::Json;
-
-const std::vector<CameraBand>& CameraBands() {
-    // A room's overview lies a whole number of screen heights (2160) up; a height within 500 of it
-    // (bounds excluded) lands there. The Last Room plays music 5 instead of 4 once its first saved
-    // object is active.
-    static const std::vector<CameraBand> bands{
-        {-500, 500, -1, -1}, {1660, 2660, 1, -1}, {3820, 4820, 2, -1}, {5980, 6980, 3, -1}, {8140, 9140, 4, 5},
-    };
-    return bands;
-}
 
 namespace {
 
@@ -249,8 +240,8 @@ private:
             Json music = Read(*f.component, "bgmNumber");
             if (!y.is_number()) continue;
             const float height = y.get<float>();
-            const CameraBand* band = nullptr;
-            for (const CameraBand& b : CameraBands())
+            const game::CameraBand* band = nullptr;
+            for (const game::CameraBand& b : game::kCameraBands)
                 if (b.low < height && height < b.high) band = &b;
             const std::string at = "camera height " + y.dump();
             if (!band) {

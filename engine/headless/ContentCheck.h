@@ -22,15 +22,6 @@
 
 namespace engine {
 
-// The bands of saved camera heights by which a load picks the place and its music (the data
-// manager's table): a height strictly between low and high lands in the band.
-struct CameraBand {
-    float low, high;
-    int music;          // -1: the main hall, which keeps the music already playing
-    int alternateMusic;  // a second music the band may play (-1: none)
-};
-const std::vector<CameraBand>& CameraBands();
-
 std::vector<std::string> CheckContent(World& world);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "persistence/DataManager.h"
+#include "persistence/CameraBands.h"
 
 #include <algorithm>
 #include <array>
@@ -22,20 +23,6 @@ constexpr float kInactiveImageY = 1260;
 constexpr float kMainHallX = 5040;
 constexpr float kRoomCameraX = 11520;
 constexpr float kCameraZ = -1000;
-
-// The bands of saved camera heights: a room's overview lies a whole number of screen heights (2160)
-// up, and a height within 500 of it (bounds excluded) lands there with that room's music.
-struct CameraBand {
-    float low, high;
-    int music;  // -1: the main hall, which keeps the music already playing
-};
-constexpr std::array<CameraBand, 5> kCameraBands{{
-    {-500, 500, -1},
-    {1660, 2660, 1},
-    {3820, 4820, 2},
-    {5980, 6980, 3},
-    {8140, 9140, 4},  // music 5 instead once the Last Room's first listed object is active
-}};
 
 bool IsActive(const host::ObjectRef& ref) {
     host::Object* o = ref.get();
