@@ -81,16 +81,8 @@ host::Sequence GameManager::OffInventoryArrow() {
     const host::ObjectRef toSecondPage = At(inventoryArrows, 0, "inventoryArrows");
     const host::ObjectRef toFirstPage = At(inventoryArrows, 1, "inventoryArrows");
     if (inventory.SecondPageEmpty()) {
-        SetCollider(toSecondPage, true);
-        SetCollider(toFirstPage, true);
-        SetActive(toSecondPage, false);
-        SetActive(toFirstPage, false);
-        if (ShowsFirstPage(inventoryMove)) co_return;
-        host::SequenceHandle slide =
-            StartSequence(Move_SmoothStep(inventoryMove, kFirstPageX - BarX(inventoryMove), 0, kReturnTime));
-        co_await host::Seconds(kReturnTime);
-        slide.Stop();
-        Rest(inventoryMove);
+        // Nothing left on the second page: both arrows go and the bar slides home.
+        co_await OffInventoryArrowItemMove();
         co_return;
     }
     if (ShowsFirstPage(inventoryMove)) co_return;

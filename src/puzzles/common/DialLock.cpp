@@ -54,6 +54,34 @@ void EmptyToNull(host::OptString& view) {
 // switches off the object carrying it still uncovers the screen.
 void StartFade(GameManager& gm, host::Sequence fade) { gm.StartSequence(std::move(fade)); }
 
+// One roll of a dial: this arrow and its partner stop taking clicks, a dial standing at one end of
+// its strip (within `atEnd`) jumps to the other end, the dial rolls one digit, and one frame after
+// the roll both arrows take clicks again. It runs nested in a Sequence of `arrow`, which therefore
+// outlives it.
+host::Sequence RollDial(host::Component& arrow, host::ObjectRef dialRef, host::ObjectRef setArrow, bool up,
+                        float defaultY_up, float defaultY_down, float moveY, float moveTime, float atEnd) {
+    GameManager* gm = Manager();
+    if (!gm) co_return;
+    gm->ColliderOff(setArrow);
+    gm->ColliderOff(arrow.ObjectHandle());
+    if (host::Object* d = dialRef.get()) {
+        host::Vec3 p = d->LocalPosition();
+        if (up && std::fabs(p.y - defaultY_down) <= atEnd) {
+            p.y = defaultY_up;
+            d->SetLocalPosition(p);
+        } else if (!up && std::fabs(p.y - defaultY_up) <= atEnd) {
+            p.y = defaultY_down;
+            d->SetLocalPosition(p);
+        }
+        arrow.StartSequence(gm->Move_SmoothStep(dialRef, 0, up ? moveY : -moveY, moveTime));
+    }
+    co_await host::Seconds(moveTime);
+    co_await host::NextFrame();
+    if (!(gm = Manager())) co_return;
+    gm->ColliderOn(setArrow);
+    gm->ColliderOn(arrow.ObjectHandle());
+}
+
 }  // namespace
 
 int dial::ReadDigit(float stripY, float defaultY_up, float moveY) {
@@ -72,31 +100,15 @@ host::Sequence MatchPasswordArrow::FirstFrame() {
 void MatchPasswordArrow::Click() { StartSequence(DialMove()); }
 
 host::Sequence MatchPasswordArrow::DialMove() {
-    GameManager* gm = Manager();
-    if (!gm) co_return;
+    if (!Manager()) co_return;
     if (order < 0 || static_cast<std::size_t>(order) >= dialNumbers.size()) {
         host::Log("MatchPasswordArrow on " + GetObject().Path() + ": no dial " + std::to_string(order));
         co_return;
     }
-    host::ObjectRef dialRef = dialNumbers[static_cast<std::size_t>(order)];
-    gm->ColliderOff(setArrow);
-    gm->ColliderOff(ObjectHandle());
-    if (host::Object* d = dialRef.get()) {
-        host::Vec3 p = d->LocalPosition();
-        if (up && p.y == defaultY_down) {
-            p.y = defaultY_up;
-            d->SetLocalPosition(p);
-        } else if (!up && p.y == defaultY_up) {
-            p.y = defaultY_down;
-            d->SetLocalPosition(p);
-        }
-        StartSequence(gm->Move_SmoothStep(dialRef, 0, up ? moveY : -moveY, moveTime));
-    }
-    co_await host::Seconds(moveTime);
-    co_await host::NextFrame();
-    if (!(gm = Manager())) co_return;
-    gm->ColliderOn(setArrow);
-    gm->ColliderOn(ObjectHandle());
+    // This lock reads its ends exactly.
+    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up, defaultY_down,
+                      moveY, moveTime, 0.0f);
+    if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
 }
 
@@ -140,32 +152,15 @@ void MatchPasswordArrow_Zoom::Click() {
 }
 
 host::Sequence MatchPasswordArrow_Zoom::DialMove() {
-    GameManager* gm = Manager();
-    if (!gm) co_return;
+    if (!Manager()) co_return;
     if (order < 0 || static_cast<std::size_t>(order) >= dialNumbers.size()) {
         host::Log("MatchPasswordArrow_Zoom on " + GetObject().Path() + ": no dial " + std::to_string(order));
         co_return;
     }
-    host::ObjectRef dialRef = dialNumbers[static_cast<std::size_t>(order)];
-    gm->ColliderOff(setArrow);
-    gm->ColliderOff(ObjectHandle());
-    if (host::Object* d = dialRef.get()) {
-        constexpr float kAt = 0.1f;  // "at an end" tolerance of these locks, inclusive
-        host::Vec3 p = d->LocalPosition();
-        if (up && std::fabs(p.y - defaultY_down) <= kAt) {
-            p.y = defaultY_up;
-            d->SetLocalPosition(p);
-        } else if (!up && std::fabs(p.y - defaultY_up) <= kAt) {
-            p.y = defaultY_down;
-            d->SetLocalPosition(p);
-        }
-        StartSequence(gm->Move_SmoothStep(dialRef, 0, up ? moveY : -moveY, moveTime));
-    }
-    co_await host::Seconds(moveTime);
-    co_await host::NextFrame();
-    if (!(gm = Manager())) co_return;
-    gm->ColliderOn(setArrow);
-    gm->ColliderOn(ObjectHandle());
+    constexpr float kAt = 0.1f;  // "at an end" tolerance of these locks, inclusive
+    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up, defaultY_down,
+                      moveY, moveTime, kAt);
+    if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
 }
 
