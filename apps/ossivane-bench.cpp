@@ -1,12 +1,12 @@
 // Benchmarks of the engine's hot paths: frames, Sequences, the hit test and scene loading.
 // Heap allocations are counted by replacing the global operator new in this binary only.
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
@@ -23,8 +23,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -53,7 +57,8 @@ std::string BigScene() {
             if (n % 5 == 0) o["components"] = {{{"type", "BenchIdle"}, {"phase", i}}};
             children.push_back(o);
         }
-        objs.push_back({{"name", "Group" + std::to_string(g)}, {"position", {g * 10, 0, 0}}, {"children", children}});
+        objs.push_back(
+            {{"name", "Group" + std::to_string(g)}, {"position", {g * 10, 0, 0}}, {"children", children}});
     }
     return nlohmann::json{{"format", 1}, {"objects", objs}}.dump();
 }
@@ -118,15 +123,17 @@ void BM_SequenceResume(benchmark::State& state) {
     engine::HeadlessHost host;
     host::Components().Add<Idle>("BenchIdle");
     host.world().echoLog = false;
-    if (!host.LoadJson(R"({"objects": [{"name": "A", "components": [{"type": "BenchIdle"}]}]})").ok) std::abort();
+    if (!host.LoadJson(R"({"objects": [{"name": "A", "components": [{"type": "BenchIdle"}]}]})").ok)
+        std::abort();
     host.Steps(1);
     Idle* c = host.world().FindPath("A")->Get<Idle>();
     for (int i = 0; i < 1000; ++i) c->StartSequence(c->Loop());
     engine::InputState in;
     for (auto _ : state) host.world().Step(1.0f / 60.0f, in);
     state.SetItemsProcessed(state.iterations() * 1000);
-    state.counters["ns/resume"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/resume"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SequenceResume)->Unit(benchmark::kMicrosecond);
 

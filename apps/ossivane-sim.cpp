@@ -14,10 +14,11 @@
 namespace {
 
 int Usage(const std::string& problem) {
-    std::cerr << "ossivane-sim: " << problem << "\n"
-              << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
-                 "[--dump] SCRIPT\n"
-              << "       ossivane-sim --check FILE\n";
+    std::cerr
+        << "ossivane-sim: " << problem << "\n"
+        << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
+           "[--dump] SCRIPT\n"
+        << "       ossivane-sim --check FILE\n";
     return engine::sim::kBadInput;
 }
 

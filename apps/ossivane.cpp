@@ -6,19 +6,21 @@
 //   --size W H           the offscreen picture's size (default 1920 1080)
 //   --tab                hold Tab for the picture (the clickable-area aid)
 //   --stats              print the first frame's time and the frame rate every 5 s to stderr
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/desktop/Desktop.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: ossivane [--scene FILE] [--screenshot OUT.bmp [--frames N] [--size W H] [--tab]] [--stats]\n");
+    std::fprintf(stderr,
+                 "usage: ossivane [--scene FILE] [--screenshot OUT.bmp [--frames N] [--size W H] [--tab]] "
+                 "[--stats]\n");
     return 2;
 }
 
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
     if (!host.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         if (screenshot.empty())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, engine::desktop::kWindowTitle, error.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, engine::desktop::kWindowTitle, error.c_str(),
+                                     nullptr);
         return 1;
     }
     if (!screenshot.empty()) {
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < frames && host.Frame(engine::desktop::kFirstFrameSeconds); ++i) {
         }
         if (!host.SaveBMP(screenshot)) {
-            std::fprintf(stderr, "the picture could not be saved to %s: %s\n", screenshot.c_str(), SDL_GetError());
+            std::fprintf(stderr, "the picture could not be saved to %s: %s\n", screenshot.c_str(),
+                         SDL_GetError());
             return 1;
         }
         return 0;
@@ -98,21 +102,26 @@ int main(int argc, char** argv) {
     bool first = true;
     while (host.Frame(dt)) {
         if (first) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched)
+                    .count();
             std::fprintf(stderr, "first frame on screen after %.0f ms\n", ms);
             first = false;
         }
         ++counted;
         const Uint64 now = SDL_GetPerformanceCounter();
         if (static_cast<double>(now - reportStart) / frequency >= 5.0) {
-            std::fprintf(stderr, "%.1f frames a second\n", counted / (static_cast<double>(now - reportStart) / frequency));
+            std::fprintf(stderr, "%.1f frames a second\n",
+                         counted / (static_cast<double>(now - reportStart) / frequency));
             counted = 0;
             reportStart = now;
         }
         const double spent = static_cast<double>(now - last) / frequency;
-        if (spent < 1.0 / 60.0 - 0.001 && spent < 0.004) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        if (spent < 1.0 / 60.0 - 0.001 && spent < 0.004)
+            SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
         const Uint64 after = SDL_GetPerformanceCounter();
-        dt = std::min(static_cast<float>(static_cast<double>(after - last) / frequency), engine::desktop::kMaxFrameSeconds);
+        dt = std::min(static_cast<float>(static_cast<double>(after - last) / frequency),
+                      engine::desktop::kMaxFrameSeconds);
         last = after;
     }
     return 0;

@@ -1,4 +1,7 @@
 // The host services of src/host, answered by the current World and its Platform.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -6,9 +9,6 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/World.h"
 #include "host/Fields.h"
@@ -18,7 +18,9 @@
 namespace host {
 
 namespace {
-engine::World& W() { return engine::World::Current(); }
+engine::World& W() {
+    return engine::World::Current();
+}
 }  // namespace
 
 // ---- handles ------------------------------------------------------------------------------
@@ -62,7 +64,7 @@ void* AllocateFrame(std::size_t size) {
             g_free[c] = n->next;
             return n;
         }
-        return ::operator new(c * kClass);
+        return ::operator new(c* kClass);
     }
     return ::operator new(size);
 }
@@ -78,7 +80,9 @@ void FreeFrame(void* frame, std::size_t size) {
     ::operator delete(frame);
 }
 
-void SuspendForFrame(SequenceTask* task, std::coroutine_handle<> leaf) { W().SuspendFrame(task, leaf); }
+void SuspendForFrame(SequenceTask* task, std::coroutine_handle<> leaf) {
+    W().SuspendFrame(task, leaf);
+}
 void SuspendForSeconds(SequenceTask* task, std::coroutine_handle<> leaf, float seconds) {
     W().SuspendSeconds(task, leaf, seconds);
 }
@@ -107,17 +111,31 @@ float NumberOf(const Json& j) {
 
 Component::~Component() = default;
 
-std::string_view Component::TypeName() const { return info_ ? std::string_view(info_->name) : "?"; }
+std::string_view Component::TypeName() const {
+    return info_ ? std::string_view(info_->name) : "?";
+}
 
 SequenceHandle Component::StartSequence(Sequence sequence, std::string_view name) {
     return W().Start(*this, std::move(sequence), name);
 }
-void Component::StopSequence(std::string_view name) { W().StopNamed(*this, name); }
-void Component::StopAllSequences() { W().StopAll(*this); }
-void Component::Invoke(std::string_view operation, float delay) { W().Invoke(*this, operation, delay); }
-void Component::CancelInvoke(std::string_view operation) { W().CancelInvoke(*this, operation); }
-void Component::CancelInvoke() { W().CancelInvoke(*this, {}); }
-bool Component::IsInvoking(std::string_view operation) const { return W().IsInvoking(*this, operation); }
+void Component::StopSequence(std::string_view name) {
+    W().StopNamed(*this, name);
+}
+void Component::StopAllSequences() {
+    W().StopAll(*this);
+}
+void Component::Invoke(std::string_view operation, float delay) {
+    W().Invoke(*this, operation, delay);
+}
+void Component::CancelInvoke(std::string_view operation) {
+    W().CancelInvoke(*this, operation);
+}
+void Component::CancelInvoke() {
+    W().CancelInvoke(*this, {});
+}
+bool Component::IsInvoking(std::string_view operation) const {
+    return W().IsInvoking(*this, operation);
+}
 
 // ---- registry -----------------------------------------------------------------------------
 
@@ -192,27 +210,63 @@ Json Codec<ObjectRef>::Dump(const ObjectRef& v) {
 
 // ---- services -----------------------------------------------------------------------------
 
-float DeltaTime() { return W().DeltaTime(); }
-double Time() { return W().Now(); }
-std::uint64_t FrameCount() { return W().Frame(); }
+float DeltaTime() {
+    return W().DeltaTime();
+}
+double Time() {
+    return W().Now();
+}
+std::uint64_t FrameCount() {
+    return W().Frame();
+}
 
-Object* Find(std::string_view name) { return W().Find(name); }
-Object* FindPath(std::string_view path) { return W().FindPath(path); }
-Object* CreateObject(std::string name, Object* parent) { return W().Create(std::move(name), parent); }
-Object* Copy(Object& original, Vec3 p, Quat r, Object* parent) { return W().Copy(original, p, r, parent); }
-void Destroy(Object* object, float delay) { W().Destroy(object, delay); }
+Object* Find(std::string_view name) {
+    return W().Find(name);
+}
+Object* FindPath(std::string_view path) {
+    return W().FindPath(path);
+}
+Object* CreateObject(std::string name, Object* parent) {
+    return W().Create(std::move(name), parent);
+}
+Object* Copy(Object& original, Vec3 p, Quat r, Object* parent) {
+    return W().Copy(original, p, r, parent);
+}
+void Destroy(Object* object, float delay) {
+    W().Destroy(object, delay);
+}
 
-bool KeyPressed(Key key) { return W().Input().pressed[static_cast<int>(key)]; }
-bool KeyHeld(Key key) { return W().Input().held[static_cast<int>(key)]; }
-bool KeyReleased(Key key) { return W().Input().released[static_cast<int>(key)]; }
-Vec2 PointerScreen() { return W().Input().pointer; }
-bool PointerPressed() { return W().Input().pointerPressed; }
-bool PointerHeld() { return W().Input().pointerHeld; }
-bool PointerReleased() { return W().Input().pointerReleased; }
+bool KeyPressed(Key key) {
+    return W().Input().pressed[static_cast<int>(key)];
+}
+bool KeyHeld(Key key) {
+    return W().Input().held[static_cast<int>(key)];
+}
+bool KeyReleased(Key key) {
+    return W().Input().released[static_cast<int>(key)];
+}
+Vec2 PointerScreen() {
+    return W().Input().pointer;
+}
+bool PointerPressed() {
+    return W().Input().pointerPressed;
+}
+bool PointerHeld() {
+    return W().Input().pointerHeld;
+}
+bool PointerReleased() {
+    return W().Input().pointerReleased;
+}
 
-Object* MainCamera() { return W().MainCamera(); }
-Vec3 ScreenToWorld(Vec2 screen, float depth) { return W().ScreenToWorld(screen, depth); }
-Vec2 WorldToScreen(Vec3 world) { return W().WorldToScreen(world); }
+Object* MainCamera() {
+    return W().MainCamera();
+}
+Vec3 ScreenToWorld(Vec2 screen, float depth) {
+    return W().ScreenToWorld(screen, depth);
+}
+Vec2 WorldToScreen(Vec3 world) {
+    return W().WorldToScreen(world);
+}
 
 Ray ScreenPointToRay(Vec2 screen) {
     Vec3 o = W().ScreenToWorld(screen, 0);
@@ -234,9 +288,15 @@ void DebugRay(Vec3 origin, Vec3 direction, Color color, float seconds) {
     W().platform().DebugRay(origin, direction, color, seconds);
 }
 
-int FindMixerGroup(std::string_view path) { return W().FindGroup(path); }
-bool SetMixerFloat(std::string_view parameter, float decibels) { return W().SetParameter(parameter, decibels); }
-std::optional<float> GetMixerFloat(std::string_view parameter) { return W().Parameter(parameter); }
+int FindMixerGroup(std::string_view path) {
+    return W().FindGroup(path);
+}
+bool SetMixerFloat(std::string_view parameter, float decibels) {
+    return W().SetParameter(parameter, decibels);
+}
+std::optional<float> GetMixerFloat(std::string_view parameter) {
+    return W().Parameter(parameter);
+}
 AudioClip LoadClip(std::string_view id) {
     auto& w = W();
     return w.clipLoader ? w.clipLoader(id) : AudioClip{std::string(id), 0};
@@ -255,7 +315,9 @@ bool SafeName(std::string_view name) {
     return true;
 }
 
-fs::path InData(std::string_view name) { return fs::path(W().dataFolder) / std::string(name); }
+fs::path InData(std::string_view name) {
+    return fs::path(W().dataFolder) / std::string(name);
+}
 }  // namespace
 
 bool FileExists(std::string_view name) {
@@ -323,10 +385,18 @@ bool RenameFile(std::string_view from, std::string_view to) {
 
 // ---- application --------------------------------------------------------------------------
 
-void SetResolution(int width, int height, bool fullScreen) { W().platform().SetResolution(width, height, fullScreen); }
-int ScreenWidth() { return W().platform().ScreenWidth(); }
-int ScreenHeight() { return W().platform().ScreenHeight(); }
-bool FullScreen() { return W().platform().FullScreen(); }
+void SetResolution(int width, int height, bool fullScreen) {
+    W().platform().SetResolution(width, height, fullScreen);
+}
+int ScreenWidth() {
+    return W().platform().ScreenWidth();
+}
+int ScreenHeight() {
+    return W().platform().ScreenHeight();
+}
+bool FullScreen() {
+    return W().platform().FullScreen();
+}
 
 void OpenURL(std::string_view url) {
     auto lower = [](std::string_view s) {
@@ -345,14 +415,26 @@ void OpenURL(std::string_view url) {
     W().platform().OpenURL(std::string(url));
 }
 
-void Quit() { W().platform().Quit(); }
-void ReloadScene() { W().RequestReload(); }
+void Quit() {
+    W().platform().Quit();
+}
+void ReloadScene() {
+    W().RequestReload();
+}
 
-float RandomValue() { return W().RandomValue(); }
-int RandomRange(int min, int maxExclusive) { return W().RandomRange(min, maxExclusive); }
-float RandomRange(float min, float max) { return min + (max - min) * W().RandomValue(); }
+float RandomValue() {
+    return W().RandomValue();
+}
+int RandomRange(int min, int maxExclusive) {
+    return W().RandomRange(min, maxExclusive);
+}
+float RandomRange(float min, float max) {
+    return min + (max - min) * W().RandomValue();
+}
 
-void Log(std::string_view line) { W().Log(line); }
+void Log(std::string_view line) {
+    W().Log(line);
+}
 
 std::string Num(float value) {
     if (value == 0) return "0";

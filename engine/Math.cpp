@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include "host/Math.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -16,9 +16,15 @@ float NormalizeAngle(float degrees) {
     return r;
 }
 
-float Clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
+float Clamp01(float v) {
+    return v < 0 ? 0.0f : (v > 1 ? 1.0f : v);
+}
+float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+float Length(Vec3 v) {
+    return std::sqrt(Dot(v, v));
+}
 
 Quat operator*(Quat a, Quat b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
@@ -54,7 +60,8 @@ Vec3 Quat::ToEuler() const {
         ey = std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
         ez = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
     }
-    return {NormalizeAngle(static_cast<float>(ex / kDegToRad)), NormalizeAngle(static_cast<float>(ey / kDegToRad)),
+    return {NormalizeAngle(static_cast<float>(ex / kDegToRad)),
+            NormalizeAngle(static_cast<float>(ey / kDegToRad)),
             NormalizeAngle(static_cast<float>(ez / kDegToRad))};
 }
 

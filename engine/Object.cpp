@@ -1,16 +1,19 @@
 // Scene objects: hierarchy, activity and transforms. World matrices are cached and rebuilt on
 // demand; a change marks the object and its subtree dirty.
+#include "host/Object.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
 #include "host/Component.h"
-#include "host/Object.h"
 
 namespace host {
 
 namespace {
-engine::World& W() { return engine::World::Current(); }
+engine::World& W() {
+    return engine::World::Current();
+}
 
 void MatrixFrom(const Quat& q, Vec3 s, Vec3 t, float* m) {
     Vec3 cx = q.Rotate({1, 0, 0}) * s.x;
@@ -103,7 +106,8 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
         Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
-        SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
+        SetLocalScale(
+            {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     }
     bool nowActive = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (nowActive != wasActive) W().ActivityChanged(*this, nowActive);
@@ -137,7 +141,9 @@ void Object::SetLocalEulerAngles(Vec3 d) {
     MarkDirty();
 }
 
-Quat Object::LocalRotation() const { return localRotation_; }
+Quat Object::LocalRotation() const {
+    return localRotation_;
+}
 
 void Object::SetLocalRotation(Quat q) {
     localRotation_ = q;
@@ -150,7 +156,9 @@ Quat Object::Rotation() {
     return worldRotation_;
 }
 
-Vec3 Object::EulerAngles() { return Rotation().ToEuler(); }
+Vec3 Object::EulerAngles() {
+    return Rotation().ToEuler();
+}
 
 void Object::SetRotation(Quat world) {
     if (parent_)
@@ -159,7 +167,9 @@ void Object::SetRotation(Quat world) {
         SetLocalRotation(world);
 }
 
-void Object::RotateZ(float degrees) { SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, {0, 0, 1})); }
+void Object::RotateZ(float degrees) {
+    SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, {0, 0, 1}));
+}
 
 void Object::SetLocalScale(Vec3 s) {
     localScale_ = s;
@@ -168,7 +178,8 @@ void Object::SetLocalScale(Vec3 s) {
 
 Vec3 Object::LossyScale() {
     Vec3 s = localScale_;
-    for (Object* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    for (Object* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
     return s;
 }
 

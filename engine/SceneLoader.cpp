@@ -12,8 +12,12 @@ namespace engine {
 namespace fs = std::filesystem;
 using host::Json;
 
-std::string ContentDir() { return OSSIVANE_CONTENT_DIR; }
-std::string DefaultScenePath() { return ContentDir() + "/scene/game.json"; }
+std::string ContentDir() {
+    return OSSIVANE_CONTENT_DIR;
+}
+std::string DefaultScenePath() {
+    return ContentDir() + "/scene/game.json";
+}
 
 namespace {
 
@@ -104,7 +108,8 @@ public:
                     Problem(name + ": \"templates\" must be an object");
                 } else {
                     for (auto it = j["templates"].begin(); it != j["templates"].end(); ++it) {
-                        if (templates_.count(it.key())) Problem(name + ": template \"" + it.key() + "\" defined twice");
+                        if (templates_.count(it.key()))
+                            Problem(name + ": template \"" + it.key() + "\" defined twice");
                         templates_[it.key()] = it.value();
                     }
                 }
@@ -139,7 +144,8 @@ private:
         for (auto k = j.begin(); k != j.end(); ++k) {
             if (k.key() == "from") continue;
             if (k.key() == "fields" && base.contains("fields")) {
-                for (auto f = k.value().begin(); f != k.value().end(); ++f) base["fields"][f.key()].update(f.value());
+                for (auto f = k.value().begin(); f != k.value().end(); ++f)
+                    base["fields"][f.key()].update(f.value());
                 continue;
             }
             base[k.key()] = k.value();
@@ -178,8 +184,9 @@ private:
     void Parts(Object& o, const Json& j) {
         if (j.contains("sprite")) {
             const Json& s = j["sprite"];
-            OnlyKeys(s, {"tint", "order", "shape", "size", "points", "fill", "outline", "outlineWidth", "label",
-                         "labelColor", "labelSize", "image"},
+            OnlyKeys(s,
+                     {"tint", "order", "shape", "size", "points", "fill", "outline", "outlineWidth", "label",
+                      "labelColor", "labelSize", "image"},
                      "sprite");
             host::Sprite& sp = o.AddSprite();
             Get(s, "tint", sp.tint);
@@ -233,7 +240,8 @@ private:
             Get(s, "component", sl.component);
             Get(s, "operation", sl.operation);
             Get(s, "size", sl.size);
-            if (!sl.operation.empty()) sliders_.push_back({&o, where_, s.contains("target") && !s["target"].is_null()});
+            if (!sl.operation.empty())
+                sliders_.push_back({&o, where_, s.contains("target") && !s["target"].is_null()});
         }
         auto collider = [&](const Json& c) {
             OnlyKeys(c, {"rect", "polygon", "circle", "offset", "enabled"}, "collider");
@@ -244,11 +252,14 @@ private:
                 host::Vec2 off;
                 Get(c, "offset", off);
                 float hx = size.x / 2, hy = size.y / 2;
-                col.points = {{off.x - hx, off.y - hy}, {off.x + hx, off.y - hy}, {off.x + hx, off.y + hy},
+                col.points = {{off.x - hx, off.y - hy},
+                              {off.x + hx, off.y - hy},
+                              {off.x + hx, off.y + hy},
                               {off.x - hx, off.y + hy}};
             } else if (c.contains("polygon")) {
                 Get(c, "polygon", col.points);
-                if (col.points.size() < 3) throw host::FieldError("collider: a polygon needs at least 3 points");
+                if (col.points.size() < 3)
+                    throw host::FieldError("collider: a polygon needs at least 3 points");
             } else if (c.contains("circle")) {
                 col.kind = host::Collider::Kind::Circle;
                 Get(c, "circle", col.radius);
@@ -294,8 +305,9 @@ private:
                 jp = &expanded;
             }
             const Json& j = *jp;
-            OnlyKeys(j, {"name", "active", "position", "rotation", "scale", "keep", "sprite", "text", "slider",
-                         "collider", "colliders", "camera", "components", "children", "fields"},
+            OnlyKeys(j,
+                     {"name", "active", "position", "rotation", "scale", "keep", "sprite", "text", "slider",
+                      "collider", "colliders", "camera", "components", "children", "fields"},
                      "object");
             if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
                 throw host::FieldError("every object needs a \"name\"");
@@ -335,7 +347,8 @@ private:
             if (!j["components"].is_array()) {
                 Problem(where_ + ": components must be an array");
             } else {
-                for (auto& c : j["components"]) BuildComponent(*o, c, j.contains("fields") ? &j["fields"] : nullptr, path);
+                for (auto& c : j["components"])
+                    BuildComponent(*o, c, j.contains("fields") ? &j["fields"] : nullptr, path);
             }
         }
         if (j.contains("children")) {
@@ -474,7 +487,8 @@ private:
             }
             const host::OperationInfo* op = c->Info()->record->FindOperation(s->operation);
             if (!op || op->arity != 1)
-                Problem(where + ": slider.operation: " + s->component + " has no one-argument operation \"" + s->operation + "\"");
+                Problem(where + ": slider.operation: " + s->component + " has no one-argument operation \"" +
+                        s->operation + "\"");
         }
     }
 

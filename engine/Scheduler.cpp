@@ -90,7 +90,9 @@ void World::Finish(SequenceTask* t) {
     // The slot is recycled when the run list is compacted.
 }
 
-bool World::IsRunning(host::SequenceHandle h) const { return Task(h) != nullptr; }
+bool World::IsRunning(host::SequenceHandle h) const {
+    return Task(h) != nullptr;
+}
 
 SequenceTask* World::Task(host::SequenceHandle h) const {
     if (h.slot() == 0 || h.slot() >= taskPool_.size()) return nullptr;
@@ -152,10 +154,18 @@ void World::RunSequences() {
         if (t->waitFrame >= frame_) continue;
         bool due = false;
         switch (t->wait) {
-            case SequenceTask::Wait::Frame: due = true; break;
-            case SequenceTask::Wait::Seconds: due = now_ >= t->wake - kTimeEpsilonForWaits; break;
-            case SequenceTask::Wait::Ended: due = !IsRunning(t->awaited); break;
-            case SequenceTask::Wait::None: due = false; break;
+            case SequenceTask::Wait::Frame:
+                due = true;
+                break;
+            case SequenceTask::Wait::Seconds:
+                due = now_ >= t->wake - kTimeEpsilonForWaits;
+                break;
+            case SequenceTask::Wait::Ended:
+                due = !IsRunning(t->awaited);
+                break;
+            case SequenceTask::Wait::None:
+                due = false;
+                break;
         }
         if (due) Resume(t);
     }
@@ -180,7 +190,8 @@ void World::Invoke(Component& target, std::string_view operation, float delay) {
 
 void World::CancelInvoke(Component& target, std::string_view operation) {
     for (auto& inv : invocations_)
-        if (inv.live && inv.target == &target && (operation.empty() || inv.operation == operation)) inv.live = false;
+        if (inv.live && inv.target == &target && (operation.empty() || inv.operation == operation))
+            inv.live = false;
 }
 
 bool World::IsInvoking(const Component& target, std::string_view operation) const {
@@ -199,11 +210,13 @@ void World::RunInvocations() {
         if (target->destroyed_) continue;
         CallOperation(*target, op, {});
     }
-    invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(), [](auto& v) { return !v.live; }),
-                       invocations_.end());
+    invocations_.erase(
+        std::remove_if(invocations_.begin(), invocations_.end(), [](auto& v) { return !v.live; }),
+        invocations_.end());
 }
 
-bool World::CallOperation(Component& target, std::string_view operation, const std::vector<host::Json>& args) {
+bool World::CallOperation(Component& target, std::string_view operation,
+                          const std::vector<host::Json>& args) {
     const host::ComponentInfo* info = target.info_;
     const host::OperationInfo* op = info ? info->record->FindOperation(operation, args.size()) : nullptr;
     if (!op) {
@@ -236,9 +249,10 @@ void World::RunDestroys() {
     std::vector<ObjectRef> due;
     for (auto& d : destroys_)
         if (now_ >= d.due - kTimeEpsilonForWaits) due.push_back(d.object);
-    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
-                                   [&](auto& d) { return now_ >= d.due - kTimeEpsilonForWaits || !d.object; }),
-                    destroys_.end());
+    destroys_.erase(
+        std::remove_if(destroys_.begin(), destroys_.end(),
+                       [&](auto& d) { return now_ >= d.due - kTimeEpsilonForWaits || !d.object; }),
+        destroys_.end());
     for (ObjectRef r : due)
         if (Object* o = r.get()) DestroyNow(o);
 }

@@ -16,7 +16,7 @@ World* g_current = nullptr;
 }  // namespace
 
 World::World(Platform& platform) : platform_(platform) {
-    slots_.emplace_back();  // slot 0 is never live
+    slots_.emplace_back();                                     // slot 0 is never live
     taskPool_.emplace_back(std::make_unique<SequenceTask>());  // task slot 0 is never live
     groups_ = {{"Master", -1, "MasterVolume"}, {"SFX", 0, "SFXVolume"}, {"BGM", 0, "BGMVolume"}};
     parameters_["MasterVolume"] = 0;
@@ -42,7 +42,9 @@ World& World::Current() {
     }
     return *g_current;
 }
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 // ---- objects ------------------------------------------------------------------------------
 
@@ -171,7 +173,8 @@ void World::DestroyNow(Object* object) {
             hitEntriesStale_ = true;
         }
         if (o->colliderQueued_)
-            colliderQueue_.erase(std::remove(colliderQueue_.begin(), colliderQueue_.end(), o), colliderQueue_.end());
+            colliderQueue_.erase(std::remove(colliderQueue_.begin(), colliderQueue_.end(), o),
+                                 colliderQueue_.end());
     }
     if (object->parent_) {
         auto& sib = object->parent_->children_;
@@ -241,8 +244,9 @@ Object* World::Copy(Object& original, host::Vec3 position, host::Quat rotation, 
         void Reference(ObjectRef& target, const std::string& path) override {
             if (!path.empty() && path[0] == '#') {
                 auto colon = path.find(':');
-                target = ObjectRef::FromSlot(static_cast<std::uint32_t>(std::stoul(path.substr(1, colon - 1))),
-                                             static_cast<std::uint32_t>(std::stoul(path.substr(colon + 1))));
+                target =
+                    ObjectRef::FromSlot(static_cast<std::uint32_t>(std::stoul(path.substr(1, colon - 1))),
+                                        static_cast<std::uint32_t>(std::stoul(path.substr(colon + 1))));
             } else {
                 Object* o = w->FindPath(path);
                 target = o ? o->Ref() : ObjectRef{};
@@ -397,7 +401,8 @@ void World::DispatchPointer() {
         pressed_ = hit ? hit->Ref() : ObjectRef{};
         if (hit) Send(hit, &Component::PointerDown);
     }
-    if (Object* p = pressed_.get(); p && input_.pointerHeld && !input_.pointerReleased) Send(p, &Component::Drag);
+    if (Object* p = pressed_.get(); p && input_.pointerHeld && !input_.pointerReleased)
+        Send(p, &Component::Drag);
     if (input_.pointerReleased) {
         Object* p = pressed_.get();
         pressed_ = {};
@@ -482,7 +487,8 @@ void World::RefreshHitEntries() {
     }
     for (Object* o : colliderQueue_) {
         o->colliderQueued_ = false;
-        if (o->hitFirst_ + o->colliders_.size() > hitEntries_.size() || hitEntries_[o->hitFirst_].object != o) {
+        if (o->hitFirst_ + o->colliders_.size() > hitEntries_.size() ||
+            hitEntries_[o->hitFirst_].object != o) {
             hitEntriesStale_ = true;  // its colliders changed in number: rebuild the table
             continue;
         }
@@ -519,7 +525,8 @@ Object* World::HitTest(host::Vec2 p, const Object* ignore) {
         int order = o->sprite_ ? o->sprite_->sortingOrder : 0;
         // Nearest the camera wins; on a tie, the one drawn on top (sorting order, then scene order).
         if (!best || z < bestZ ||
-            (z == bestZ && (order > bestOrder || (order == bestOrder && o->sceneOrder_ > best->sceneOrder_)))) {
+            (z == bestZ &&
+             (order > bestOrder || (order == bestOrder && o->sceneOrder_ > best->sceneOrder_)))) {
             best = o;
             bestZ = z;
             bestOrder = order;

@@ -81,7 +81,8 @@ struct InputState {
     host::Vec2 pointer;  // pixels, origin bottom left
     // The same position before rounding to float, when the host knows it (the headless host aims
     // at world points; going through float pixels would shift them by a fraction of a unit).
-    double exactX = std::numeric_limits<double>::quiet_NaN(), exactY = std::numeric_limits<double>::quiet_NaN();
+    double exactX = std::numeric_limits<double>::quiet_NaN(),
+           exactY = std::numeric_limits<double>::quiet_NaN();
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
 };
 
@@ -127,7 +128,7 @@ public:
     // ---- lifecycle used by the loader ----
     // Runs Created on every component given, then Activated on those whose objects are active.
     void Awaken(const std::vector<Component*>& components);
-    void ObjectAdded(Object& object);  // registers an object that has colliders with the hit test
+    void ObjectAdded(Object& object);    // registers an object that has colliders with the hit test
     void QueueCollider(Object& object);  // its collider bounds need refreshing
     // Attaches a component; outside a scene load it is created (and activated) at once.
     Component* Attach(Object& object, std::unique_ptr<Component> component);

@@ -28,7 +28,8 @@ double Number(const nlohmann::json& j, const char* key, double fallback) {
 
 std::vector<float> Synthesize(const nlohmann::json& recipe, int sampleRate) {
     const double rate = sampleRate;
-    const auto total = static_cast<std::size_t>(std::max(0.0, std::round(Number(recipe, "duration", 0) * rate)));
+    const auto total =
+        static_cast<std::size_t>(std::max(0.0, std::round(Number(recipe, "duration", 0) * rate)));
     std::vector<float> out(total, 0.0f);
     const double master = Number(recipe, "gain", 1.0);
     auto voices = recipe.find("voices");
@@ -54,7 +55,8 @@ std::vector<float> Synthesize(const nlohmann::json& recipe, int sampleRate) {
                 const double t = static_cast<double>(i - first) / rate;
                 double envelope = 1.0;
                 if (attack > 0 && t < attack) envelope = t / attack;
-                if (release > 0 && length - t < release) envelope = std::min(envelope, (length - t) / release);
+                if (release > 0 && length - t < release)
+                    envelope = std::min(envelope, (length - t) / release);
                 out[i] += static_cast<float>(envelope * gain) * Wave(wave, phase, noise);
                 phase += frequency / rate;
                 phase -= std::floor(phase);
@@ -72,7 +74,9 @@ void Mixer::SetClip(std::string id, std::vector<float> samples) {
     clips_[std::move(id)] = std::make_shared<const std::vector<float>>(std::move(samples));
 }
 
-bool Mixer::HasClip(std::string_view id) const { return clips_.find(id) != clips_.end(); }
+bool Mixer::HasClip(std::string_view id) const {
+    return clips_.find(id) != clips_.end();
+}
 
 void Mixer::Update(World& world) {
     // What should sound, gathered without the lock so the audio thread never waits on a scene walk.
@@ -158,7 +162,8 @@ void Mixer::Render(float* out, int frames) {
 
 std::size_t Mixer::VoiceCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.finished; }));
 }
 
 }  // namespace engine::desktop

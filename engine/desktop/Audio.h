@@ -6,11 +6,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Clips.h"
 #include "engine/World.h"
@@ -49,9 +48,9 @@ private:
         std::shared_ptr<const std::vector<float>> samples;
         std::size_t position = 0;
         bool loop = false;
-        bool finished = false;  // a one-shot that reached its end; kept until its source stops
-        float gain = 0;         // applied at the start of the next block
-        float appliedGain = -1; // -1: not yet rendered (no ramp on the first block)
+        bool finished = false;   // a one-shot that reached its end; kept until its source stops
+        float gain = 0;          // applied at the start of the next block
+        float appliedGain = -1;  // -1: not yet rendered (no ramp on the first block)
         bool seen = false;
     };
     int sampleRate_;

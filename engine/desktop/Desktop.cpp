@@ -18,13 +18,20 @@ constexpr const char* kDataFolderName = "ossivane";
 
 int KeyIndex(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LEFT: return static_cast<int>(host::Key::Left);
-        case SDL_SCANCODE_RIGHT: return static_cast<int>(host::Key::Right);
-        case SDL_SCANCODE_UP: return static_cast<int>(host::Key::Up);
-        case SDL_SCANCODE_DOWN: return static_cast<int>(host::Key::Down);
-        case SDL_SCANCODE_ESCAPE: return static_cast<int>(host::Key::Escape);
-        case SDL_SCANCODE_TAB: return static_cast<int>(host::Key::Tab);
-        default: return -1;
+        case SDL_SCANCODE_LEFT:
+            return static_cast<int>(host::Key::Left);
+        case SDL_SCANCODE_RIGHT:
+            return static_cast<int>(host::Key::Right);
+        case SDL_SCANCODE_UP:
+            return static_cast<int>(host::Key::Up);
+        case SDL_SCANCODE_DOWN:
+            return static_cast<int>(host::Key::Down);
+        case SDL_SCANCODE_ESCAPE:
+            return static_cast<int>(host::Key::Escape);
+        case SDL_SCANCODE_TAB:
+            return static_cast<int>(host::Key::Tab);
+        default:
+            return -1;
     }
 }
 
@@ -35,7 +42,8 @@ bool IsWebAddress(const std::string& url) {
 }
 
 std::string ExpectedDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + kDataFolderName;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + kDataFolderName;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/" + kDataFolderName;
     return std::string("~/.local/share/") + kDataFolderName;
@@ -75,7 +83,8 @@ bool DesktopHost::CreateOffscreen(int width, int height, std::string& error) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         error = std::string("The offscreen picture could not be created: ") + SDL_GetError();
@@ -118,8 +127,8 @@ bool DesktopHost::Start(std::string& error) {
     if (options_.offscreen) {
         if (!CreateOffscreen(options_.width, options_.height, error)) return false;
     } else {
-        window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                   options_.height, SDL_WINDOW_HIDDEN);
+        window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, SDL_WINDOW_HIDDEN);
         if (!window_) {
             error = std::string("The window could not be opened: ") + SDL_GetError();
             return false;
@@ -132,13 +141,15 @@ bool DesktopHost::Start(std::string& error) {
             return false;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0)
+            vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         scene_ = std::make_unique<SceneRenderer>(renderer_, FindFontFile());
         RefreshOutputSize();
     }
     if (!scene_->FontLoaded())
-        std::fprintf(stderr, "No font with Hangul was found (install fonts-noto-cjk or set OSSIVANE_FONT); "
-                             "texts are not drawn.\n");
+        std::fprintf(stderr,
+                     "No font with Hangul was found (install fonts-noto-cjk or set OSSIVANE_FONT); "
+                     "texts are not drawn.\n");
     OpenAudio();
 
     load_ = LoadScene(*world_, scenePath_);
@@ -157,11 +168,13 @@ void DesktopHost::OpenDataFolder() {
         SDL_free(path);
         return;
     }
-    const std::string message = "The data folder " + ExpectedDataFolder() + " could not be created (" + SDL_GetError() +
+    const std::string message = "The data folder " + ExpectedDataFolder() + " could not be created (" +
+                                SDL_GetError() +
                                 "). The game runs, but progress and options will not be saved.";
     std::fprintf(stderr, "%s\n", message.c_str());
     world_->Log(message);
-    if (!options_.offscreen) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kWindowTitle, message.c_str(), nullptr);
+    if (!options_.offscreen)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kWindowTitle, message.c_str(), nullptr);
 }
 
 void DesktopHost::OpenAudio() {
@@ -233,7 +246,9 @@ InputState DesktopHost::PollInput() {
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        if (ww > 0 && wh > 0) sx = static_cast<float>(width_) / static_cast<float>(ww), sy = static_cast<float>(height_) / static_cast<float>(wh);
+        if (ww > 0 && wh > 0)
+            sx = static_cast<float>(width_) / static_cast<float>(ww),
+            sy = static_cast<float>(height_) / static_cast<float>(wh);
     }
     auto fromWindow = [&](float x, float y) {
         return host::Vec2{(x + 0.5f) * sx, static_cast<float>(height_) - (y + 0.5f) * sy};
@@ -324,10 +339,12 @@ void DesktopHost::HandleSlider(const InputState& input) {
             if (!s || !o.ActiveInHierarchy() || o.Destroyed()) return;
             const host::Vec3 local = o.InverseTransformPoint({wp.x, wp.y, o.Position().z});
             // The knob overhangs each end of the track by half its height.
-            if (std::fabs(local.x) > (s->size.x + s->size.y) / 2 || std::fabs(local.y) > s->size.y / 2) return;
+            if (std::fabs(local.x) > (s->size.x + s->size.y) / 2 || std::fabs(local.y) > s->size.y / 2)
+                return;
             const int order = o.GetSprite() ? o.GetSprite()->sortingOrder : 0;
             const float z = o.Position().z;
-            if (!best || order > bestOrder || (order == bestOrder && z < bestZ)) best = &o, bestOrder = order, bestZ = z;
+            if (!best || order > bestOrder || (order == bestOrder && z < bestZ))
+                best = &o, bestOrder = order, bestZ = z;
         });
         if (best) {
             // A nearer collider that is not the slider's own takes the press instead.
@@ -337,7 +354,8 @@ void DesktopHost::HandleSlider(const InputState& input) {
         }
     }
     // The release frame counts too: the pointer's last position before the button went up.
-    if (host::Object* o = draggedSlider_.get(); o && o->ActiveInHierarchy() && (input.pointerHeld || input.pointerReleased)) {
+    if (host::Object* o = draggedSlider_.get();
+        o && o->ActiveInHierarchy() && (input.pointerHeld || input.pointerReleased)) {
         const host::Slider& s = *o->GetSlider();
         const host::Vec3 local = o->InverseTransformPoint({wp.x, wp.y, o->Position().z});
         const float f = s.size.x > 0 ? std::clamp(local.x / s.size.x + 0.5f, 0.0f, 1.0f) : 0.0f;
@@ -404,8 +422,9 @@ std::uint64_t DesktopHost::PictureDigest() {
             mixValue(text->align), mixValue(text->sortingOrder);
         }
         if (slider) mixValue(slider->value), mixValue(slider->min), mixValue(slider->max);
-        if (camera) mixValue(camera->main), mixValue(camera->viewport.x), mixValue(camera->viewport.y),
-            mixValue(camera->viewport.w), mixValue(camera->viewport.h), mixValue(camera->viewHeight);
+        if (camera)
+            mixValue(camera->main), mixValue(camera->viewport.x), mixValue(camera->viewport.y),
+                mixValue(camera->viewport.w), mixValue(camera->viewport.h), mixValue(camera->viewHeight);
         for (const auto& c : o.Colliders()) mixValue(c.enabled);
     });
     return h;
@@ -461,7 +480,8 @@ bool DesktopHost::SaveBMP(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels = ReadPixels(w, h);
     if (pixels.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     const bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -474,7 +494,9 @@ SDL_FPoint DesktopHost::WindowPointOf(host::Vec2 world) const {
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        if (ww > 0 && wh > 0) sx = static_cast<float>(width_) / static_cast<float>(ww), sy = static_cast<float>(height_) / static_cast<float>(wh);
+        if (ww > 0 && wh > 0)
+            sx = static_cast<float>(width_) / static_cast<float>(ww),
+            sy = static_cast<float>(height_) / static_cast<float>(wh);
     }
     return {screen.x / sx, (static_cast<float>(height_) - screen.y) / sy};
 }

@@ -2,13 +2,13 @@
 // input, sound output, the per-user data folder, opening web pages, quitting and reloading.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/Clips.h"
 #include "engine/SceneLoader.h"
@@ -24,9 +24,9 @@ inline constexpr float kMaxFrameSeconds = 1.0f / 20.0f;
 inline constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
 struct DesktopOptions {
-    std::string scenePath;      // empty: the shipped scene "Game"
-    bool offscreen = false;     // SDL's software renderer into a surface: no window, no display
-    bool audio = true;          // open a sound device (SDL_AUDIODRIVER=dummy for silent runs)
+    std::string scenePath;           // empty: the shipped scene "Game"
+    bool offscreen = false;          // SDL's software renderer into a surface: no window, no display
+    bool audio = true;               // open a sound device (SDL_AUDIODRIVER=dummy for silent runs)
     int width = 1280, height = 720;  // until the game sets a resolution
     bool vsync = true;
 };

@@ -14,13 +14,21 @@ constexpr int kEllipseSegments = 64;
 constexpr int kMaxFontPixels = 400;
 constexpr std::uint64_t kTextCacheFrames = 120;  // unused text textures are dropped after this
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(host::Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-host::Color Times(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+host::Color Times(host::Color a, host::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-float Cross(host::Vec2 o, host::Vec2 a, host::Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(host::Vec2 o, host::Vec2 a, host::Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Ear clipping of a simple polygon in either winding; a fan if clipping gets stuck.
 std::vector<int> Triangulate(const std::vector<host::Vec2>& pts) {
@@ -28,8 +36,9 @@ std::vector<int> Triangulate(const std::vector<host::Vec2>& pts) {
     const int n = static_cast<int>(pts.size());
     if (n < 3) return out;
     float area = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) area += pts[static_cast<std::size_t>(j)].x * pts[static_cast<std::size_t>(i)].y -
-                                                     pts[static_cast<std::size_t>(i)].x * pts[static_cast<std::size_t>(j)].y;
+    for (int i = 0, j = n - 1; i < n; j = i++)
+        area += pts[static_cast<std::size_t>(j)].x * pts[static_cast<std::size_t>(i)].y -
+                pts[static_cast<std::size_t>(i)].x * pts[static_cast<std::size_t>(j)].y;
     const float sign = area >= 0 ? 1.0f : -1.0f;
     std::vector<int> left(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) left[static_cast<std::size_t>(i)] = i;
@@ -88,7 +97,8 @@ bool Contains(const std::vector<host::Vec2>& pts, host::Vec2 p) {
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const auto& a = pts[i];
         const auto& b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -118,7 +128,8 @@ std::string FindFontFile() {
 SDL_FPoint SceneRenderer::View::Project(float x, float y) const {
     const float u = (x - camX) / viewW + 0.5f, v = (y - camY) / viewH + 0.5f;
     const float sx = static_cast<float>(viewport.x) + u * static_cast<float>(viewport.w);
-    const float fromBottom = static_cast<float>(outputHeight - viewport.y - viewport.h) + v * static_cast<float>(viewport.h);
+    const float fromBottom =
+        static_cast<float>(outputHeight - viewport.y - viewport.h) + v * static_cast<float>(viewport.h);
     return {sx, static_cast<float>(outputHeight) - fromBottom};
 }
 
@@ -158,7 +169,8 @@ TTF_Font* SceneRenderer::Font(int pixelSize) {
     }
     TTF_Font* font = TTF_OpenFontIndex(fontFile_.c_str(), pixelSize, fontIndex_);
     if (!font) {
-        SDL_Log("The font %s could not be opened: %s; texts are not drawn.", fontFile_.c_str(), TTF_GetError());
+        SDL_Log("The font %s could not be opened: %s; texts are not drawn.", fontFile_.c_str(),
+                TTF_GetError());
         fontFailed_ = true;
         return nullptr;
     }
@@ -166,15 +178,17 @@ TTF_Font* SceneRenderer::Font(int pixelSize) {
     return font;
 }
 
-const SceneRenderer::CachedText* SceneRenderer::Text(const std::string& text, int pixelSize, int wrapPixels, int align) {
-    std::string key = std::to_string(pixelSize) + ":" + std::to_string(wrapPixels) + ":" + std::to_string(align) + ":" + text;
+const SceneRenderer::CachedText* SceneRenderer::Text(const std::string& text, int pixelSize, int wrapPixels,
+                                                     int align) {
+    std::string key = std::to_string(pixelSize) + ":" + std::to_string(wrapPixels) + ":" +
+                      std::to_string(align) + ":" + text;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
@@ -203,11 +217,12 @@ void SceneRenderer::FillTriangles(const std::vector<SDL_FPoint>& points, const s
     const SDL_Color c = ToSdl(color);
     vertices_.clear();
     for (auto p : points) vertices_.push_back({p, c, {0, 0}});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
-void SceneRenderer::FillLocal(host::Object& object, const std::vector<host::Vec2>& polygon, host::Color color) {
+void SceneRenderer::FillLocal(host::Object& object, const std::vector<host::Vec2>& polygon,
+                              host::Color color) {
     if (polygon.size() < 3 || color.a <= 0) return;
     std::vector<SDL_FPoint> screen;
     screen.reserve(polygon.size());
@@ -225,7 +240,7 @@ void SceneRenderer::StrokeLocal(host::Object& object, const std::vector<host::Ve
         host::Vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
         const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         if (len <= 0) continue;
-        const float ux = dx / len * h, uy = dy / len * h;  // along the edge, half a width
+        const float ux = dx / len * h, uy = dy / len * h;    // along the edge, half a width
         a = {a.x - ux, a.y - uy}, b = {b.x + ux, b.y + uy};  // extended so corners close
         const int base = static_cast<int>(pts.size());
         pts.push_back(ToScreen(object, a.x - uy, a.y + ux));
@@ -254,18 +269,19 @@ void SceneRenderer::StrokePixels(const std::vector<SDL_FPoint>& loop, float widt
         idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     if (!idx.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           idx.data(), static_cast<int>(idx.size()));
 }
 
-void SceneRenderer::DrawText(host::Object& object, const std::string& text, float sizeUnits, host::Color color,
-                             float anchorX, float centreY, float wrapUnits, int align) {
+void SceneRenderer::DrawText(host::Object& object, const std::string& text, float sizeUnits,
+                             host::Color color, float anchorX, float centreY, float wrapUnits, int align) {
     if (text.empty() || color.a <= 0 || sizeUnits <= 0) return;
     // Rasterise at the size the text has on screen, so scaled text stays sharp.
     const float* m = object.WorldMatrix();
     const float scaleY = std::max(1e-3f, std::hypot(m[3], m[4]));
     const float unitsToPixels = view_.pixelsPerUnit * scaleY;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(sizeUnits * unitsToPixels)), 1, kMaxFontPixels);
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(sizeUnits * unitsToPixels)), 1, kMaxFontPixels);
     const float rasterScale = static_cast<float>(pixelSize) / sizeUnits;  // raster pixels per local unit
     // The raster is laid out in local units and then follows the object's transform (a text
     // turning about y narrows like any sprite).
@@ -292,7 +308,8 @@ void SceneRenderer::DrawSprite(host::Object& object, const host::Sprite& sprite)
     FillLocal(object, shape, Times(look.fill, sprite.tint));
     StrokeLocal(object, shape, look.outlineWidth, Times(look.outline, sprite.tint));
     if (!look.label.empty())
-        DrawText(object, look.label, look.labelSize, Times(look.labelColor, {1, 1, 1, sprite.tint.a}), 0, 0, 0, 1);
+        DrawText(object, look.label, look.labelSize, Times(look.labelColor, {1, 1, 1, sprite.tint.a}), 0, 0,
+                 0, 1);
 }
 
 void SceneRenderer::DrawSlider(host::Object& object, const host::Slider& slider) {
@@ -300,20 +317,24 @@ void SceneRenderer::DrawSlider(host::Object& object, const host::Slider& slider)
     const float range = slider.max - slider.min;
     const float f = range != 0 ? std::clamp((slider.value - slider.min) / range, 0.0f, 1.0f) : 0.0f;
     const float trackH = h * 0.3f, x0 = -w / 2, knobX = x0 + f * w;
-    FillLocal(object, {{x0, -trackH / 2}, {-x0, -trackH / 2}, {-x0, trackH / 2}, {x0, trackH / 2}}, {0.3f, 0.3f, 0.32f, 1});
+    FillLocal(object, {{x0, -trackH / 2}, {-x0, -trackH / 2}, {-x0, trackH / 2}, {x0, trackH / 2}},
+              {0.3f, 0.3f, 0.32f, 1});
     FillLocal(object, {{x0, -trackH / 2}, {knobX, -trackH / 2}, {knobX, trackH / 2}, {x0, trackH / 2}},
               {0.85f, 0.75f, 0.45f, 1});
     std::vector<host::Vec2> knob;
     for (int i = 0; i < 32; ++i) {
         const double a = 2 * std::numbers::pi * i / 32;
-        knob.push_back({knobX + h / 2 * static_cast<float>(std::cos(a)), h / 2 * static_cast<float>(std::sin(a))});
+        knob.push_back(
+            {knobX + h / 2 * static_cast<float>(std::cos(a)), h / 2 * static_cast<float>(std::sin(a))});
     }
     FillLocal(object, knob, {0.95f, 0.95f, 0.95f, 1});
     StrokeLocal(object, knob, h * 0.08f, {0.15f, 0.15f, 0.15f, 1});
 }
 
 void SceneRenderer::DrawTextLabel(host::Object& object, const host::TextLabel& text) {
-    const int align = text.align == host::TextLabel::Align::Left ? 0 : text.align == host::TextLabel::Align::Right ? 2 : 1;
+    const int align = text.align == host::TextLabel::Align::Left    ? 0
+                      : text.align == host::TextLabel::Align::Right ? 2
+                                                                    : 1;
     const float anchor = align == 0 ? -text.box.x / 2 : align == 2 ? text.box.x / 2 : 0;
     DrawText(object, text.text, text.fontSize, text.color, anchor, 0, text.box.x, align);
 }
@@ -397,7 +418,8 @@ void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool c
         const host::Sprite* sprite = o.GetSprite();
         if (sprite) items.push_back({&o, sprite->sortingOrder, z, items.size(), 0});
         if (o.GetSlider()) items.push_back({&o, sprite ? sprite->sortingOrder : 0, z, items.size(), 1});
-        if (const host::TextLabel* t = o.GetText(); t && !t->text.empty()) items.push_back({&o, t->sortingOrder, z, items.size(), 2});
+        if (const host::TextLabel* t = o.GetText(); t && !t->text.empty())
+            items.push_back({&o, t->sortingOrder, z, items.size(), 2});
     });
     // Sorting order first, then the farther (larger z) first, then scene order.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -406,9 +428,12 @@ void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool c
         return a.sequence < b.sequence;
     });
     for (const Item& item : items) {
-        if (item.kind == 0) DrawSprite(*item.object, *item.object->GetSprite());
-        else if (item.kind == 1) DrawSlider(*item.object, *item.object->GetSlider());
-        else DrawTextLabel(*item.object, *item.object->GetText());
+        if (item.kind == 0)
+            DrawSprite(*item.object, *item.object->GetSprite());
+        else if (item.kind == 1)
+            DrawSlider(*item.object, *item.object->GetSlider());
+        else
+            DrawTextLabel(*item.object, *item.object->GetText());
     }
     if (clickableAid) DrawClickableAid(world);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,13 +2,13 @@
 // sprites (looks), text labels, sliders and the Tab aid.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "engine/World.h"
 
@@ -55,11 +55,13 @@ private:
     void DrawClickableAid(World& world);
     // Draws `text` in the object's plane: the block's left/centre/right edge (by align) at local x
     // `anchorX`, vertically centred on local y `centreY`; `wrapUnits` 0 breaks only at newlines.
-    void DrawText(host::Object& object, const std::string& text, float sizeUnits, host::Color color, float anchorX,
-                  float centreY, float wrapUnits, int align);
+    void DrawText(host::Object& object, const std::string& text, float sizeUnits, host::Color color,
+                  float anchorX, float centreY, float wrapUnits, int align);
     void FillLocal(host::Object& object, const std::vector<host::Vec2>& polygon, host::Color color);
-    void StrokeLocal(host::Object& object, const std::vector<host::Vec2>& loop, float width, host::Color color);
-    void FillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, host::Color color);
+    void StrokeLocal(host::Object& object, const std::vector<host::Vec2>& loop, float width,
+                     host::Color color);
+    void FillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
+                       host::Color color);
     void StrokePixels(const std::vector<SDL_FPoint>& loop, float width, SDL_Color color);
     SDL_FPoint ToScreen(host::Object& object, float x, float y);
     TTF_Font* Font(int pixelSize);

@@ -8,8 +8,8 @@
 
 #include "host/Component.h"
 #include "host/Fields.h"
-#include "persistence/CameraBands.h"
 #include "host/Registry.h"
+#include "persistence/CameraBands.h"
 
 namespace engine {
 
@@ -34,9 +34,9 @@ constexpr std::string_view kItemImageField = "itemImage";
 // holds. Music numbers are always real entries (music 0 is the title's).
 const std::set<std::pair<std::string_view, std::string_view>>& ZeroIsANumber() {
     static const std::set<std::pair<std::string_view, std::string_view>> fields{
-        {"UseItem", "trueSoundNumber"},           {"UseItem_FalseMoveReturn", "trueSoundNumber"},
-        {"GetItemExtension", "SFXNumber"},        {"OnClickSFX", "sfxNumber"},
-        {"StartSFX", "sfxNumber"},                {"OnClickTextPrint", "textNumber"},
+        {"UseItem", "trueSoundNumber"},     {"UseItem_FalseMoveReturn", "trueSoundNumber"},
+        {"GetItemExtension", "SFXNumber"},  {"OnClickSFX", "sfxNumber"},
+        {"StartSFX", "sfxNumber"},          {"OnClickTextPrint", "textNumber"},
         {"RoomDoor", "roomNameTextNumber"},
     };
     return fields;
@@ -51,7 +51,9 @@ const std::vector<std::pair<std::string_view, std::string_view>>& MovingTags() {
     return tags;
 }
 
-std::string TypeOf(const host::Component& c) { return c.Info() ? c.Info()->name : std::string(c.TypeName()); }
+std::string TypeOf(const host::Component& c) {
+    return c.Info() ? c.Info()->name : std::string(c.TypeName());
+}
 
 const FieldInfo* FieldOf(const host::Component& c, std::string_view field) {
     const host::ComponentInfo* info = c.Info();
@@ -117,8 +119,8 @@ private:
             std::size_t n = field.length(f.component);
             if (n >= field.minLength) continue;
             Add(Where(*f.object, *f.component, field.name) + "has " + std::to_string(n) + " entr" +
-                (n == 1 ? "y" : "ies") + ", but the code uses entries up to " + std::to_string(field.minLength - 1) +
-                " (needs " + std::to_string(field.minLength) + ")");
+                (n == 1 ? "y" : "ies") + ", but the code uses entries up to " +
+                std::to_string(field.minLength - 1) + " (needs " + std::to_string(field.minLength) + ")");
         }
     }
 
@@ -163,8 +165,8 @@ private:
             const Json& texts = languages[l].is_object() ? languages[l]["text"] : Json();
             std::size_t size = texts.is_array() ? texts.size() : 0;
             if (n >= 0 && static_cast<std::size_t>(n) < size) continue;
-            missing += (missing.empty() ? "" : ", ") + std::string("textArr[") + std::to_string(l) + "].text has " +
-                       std::to_string(size);
+            missing += (missing.empty() ? "" : ", ") + std::string("textArr[") + std::to_string(l) +
+                       "].text has " + std::to_string(size);
         }
         if (missing.empty()) return {};
         return "display text " + std::to_string(n) + " has no entry (" + game_.object->Path() + ": " +
@@ -175,7 +177,8 @@ private:
         std::set<std::string> images;
         std::string imageList;
         if (data_) {
-            imageList = data_.object->Path() + ": " + std::string(kDataManager) + "." + std::string(kItemImageField);
+            imageList =
+                data_.object->Path() + ": " + std::string(kDataManager) + "." + std::string(kItemImageField);
             Json list = Read(*data_.component, kItemImageField);
             if (list.is_array())
                 for (const Json& p : list)
@@ -185,7 +188,8 @@ private:
         for (const Found& f : components_) {
             if (!FieldOf(*f.component, kItemNameField) || !FieldOf(*f.component, kItemImageField)) continue;
             Json names = Read(*f.component, kItemNameField);
-            if (!names.is_array() || names.empty() || !names[0].is_string()) continue;  // the length check says so
+            if (!names.is_array() || names.empty() || !names[0].is_string())
+                continue;  // the length check says so
             const std::string item = names[0].get<std::string>();
             auto [it, first] = sourceOf.emplace(item, f.object->Path());
             if (!first)
@@ -194,10 +198,11 @@ private:
             if (!data_) continue;
             Json image = Read(*f.component, kItemImageField);
             if (!image.is_string())
-                Add(Where(*f.object, *f.component, kItemImageField) + "item \"" + item + "\" has no bar image");
+                Add(Where(*f.object, *f.component, kItemImageField) + "item \"" + item +
+                    "\" has no bar image");
             else if (!images.count(image.get<std::string>()))
-                Add(Where(*f.object, *f.component, kItemImageField) + "the bar image " + image.get<std::string>() +
-                    " of item \"" + item + "\" is not in " + imageList);
+                Add(Where(*f.object, *f.component, kItemImageField) + "the bar image " +
+                    image.get<std::string>() + " of item \"" + item + "\" is not in " + imageList);
         }
     }
 
@@ -257,9 +262,9 @@ private:
             if (!music.is_number_integer()) continue;
             const int n = music.get<int>();
             if (n != band->music && n != band->alternateMusic)
-                Add(Where(*f.object, *f.component, "bgmNumber") + "music " + std::to_string(n) + " is not music " +
-                    std::to_string(band->music) + " of the camera band of height " + y.dump() +
-                    ", which a load of a game saved in that room plays");
+                Add(Where(*f.object, *f.component, "bgmNumber") + "music " + std::to_string(n) +
+                    " is not music " + std::to_string(band->music) + " of the camera band of height " +
+                    y.dump() + ", which a load of a game saved in that room plays");
         }
     }
 
@@ -277,6 +282,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckContent(World& world) { return Checker(world).Run(); }
+std::vector<std::string> CheckContent(World& world) {
+    return Checker(world).Run();
+}
 
 }  // namespace engine

@@ -32,9 +32,10 @@ LoadResult HeadlessHost::LoadJson(const std::string& sceneJson) {
     if (j.is_object() && !j.contains("format")) j["format"] = 1;
     if (tempScene_.empty()) {
         static int counter = 0;
-        tempScene_ = (std::filesystem::temp_directory_path() /
-                      ("ossivane-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".json"))
-                         .string();
+        tempScene_ =
+            (std::filesystem::temp_directory_path() /
+             ("ossivane-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".json"))
+                .string();
     }
     std::ofstream(tempScene_) << j.dump();
     return Load(tempScene_);
@@ -49,7 +50,9 @@ InputState HeadlessHost::Base() const {
     return in;
 }
 
-void HeadlessHost::PointerTo(host::Vec2 world) { pointerWorld_ = world; }
+void HeadlessHost::PointerTo(host::Vec2 world) {
+    pointerWorld_ = world;
+}
 
 void HeadlessHost::PressAt(host::Vec2 world) {
     pointerWorld_ = world;

@@ -47,15 +47,15 @@ public:
     LoadResult LoadJson(const std::string& sceneJson);
 
     // Player input, through the same hit test a pointer goes through. Each runs the frames it says.
-    void PointerTo(host::Vec2 world);            // sets where the pointer is for later frames
-    void ClickAt(host::Vec2 world);              // frame 1: move there, button down; frame 2: up
-    bool Click(const std::string& path);         // the centre of the object's collider; false if no such object
-    void PressAt(host::Vec2 world);              // one frame: move there, button down
-    void Release();                              // one frame: button up where the pointer is
+    void PointerTo(host::Vec2 world);     // sets where the pointer is for later frames
+    void ClickAt(host::Vec2 world);       // frame 1: move there, button down; frame 2: up
+    bool Click(const std::string& path);  // the centre of the object's collider; false if no such object
+    void PressAt(host::Vec2 world);       // one frame: move there, button down
+    void Release();                       // one frame: button up where the pointer is
     void DragFrom(host::Vec2 world, host::Vec2 delta, float seconds);  // press, move, release
-    void Key(host::Key key);                     // frame 1: pressed; frame 2: released
-    void HoldKey(host::Key key, bool held);      // one frame
-    void Wait(float seconds);                    // whole frames, rounded up
+    void Key(host::Key key);                                           // frame 1: pressed; frame 2: released
+    void HoldKey(host::Key key, bool held);                            // one frame
+    void Wait(float seconds);                                          // whole frames, rounded up
     host::Vec2 PointerWorld() const { return pointerWorld_; }
 
     World& world() { return *world_; }

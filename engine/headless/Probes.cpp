@@ -43,9 +43,9 @@ struct PointerProbe : host::Component {
 struct KeyProbe : host::Component {
     static void Describe(host::Schema<KeyProbe>&) {}
     void EveryFrame() override {
-        static const std::pair<host::Key, const char*> keys[] = {{host::Key::Left, "Left"},   {host::Key::Right, "Right"},
-                                                                  {host::Key::Up, "Up"},       {host::Key::Down, "Down"},
-                                                                  {host::Key::Escape, "Escape"}, {host::Key::Tab, "Tab"}};
+        static const std::pair<host::Key, const char*> keys[] = {
+            {host::Key::Left, "Left"}, {host::Key::Right, "Right"},   {host::Key::Up, "Up"},
+            {host::Key::Down, "Down"}, {host::Key::Escape, "Escape"}, {host::Key::Tab, "Tab"}};
         for (auto& [k, name] : keys) {
             if (host::KeyPressed(k)) host::Log(std::string(name) + " pressed");
             if (host::KeyHeld(k)) host::Log(std::string(name) + " held");

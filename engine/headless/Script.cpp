@@ -51,7 +51,9 @@ struct Line {
     std::vector<Tok> toks;
 };
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 Line Lex(int number, const std::string& raw) {
     Line l;
@@ -106,7 +108,8 @@ Line Lex(int number, const std::string& raw) {
                 else if (e == '\\' || e == '"')
                     t.text += e;
                 else
-                    throw ScriptError{std::string("unknown escape \\") + e + " in a string (use \\n, \\\\ or \\\")"};
+                    throw ScriptError{std::string("unknown escape \\") + e +
+                                      " in a string (use \\n, \\\\ or \\\")"};
             }
             if (!closed) throw ScriptError{"a string is not closed"};
         } else {
@@ -131,7 +134,9 @@ Line Lex(int number, const std::string& raw) {
 
 // ---- argument parsing ---------------------------------------------------------------------
 
-std::string Quote(const std::string& s) { return Json(s).dump(); }
+std::string Quote(const std::string& s) {
+    return Json(s).dump();
+}
 
 float Number(const Tok& t) {
     if (!t.quoted && !t.text.empty()) {
@@ -196,9 +201,9 @@ Json ArgumentOf(const Tok& t) {
 }
 
 host::Key KeyOf(const Tok& t) {
-    static const std::pair<const char*, host::Key> names[] = {{"Left", host::Key::Left},   {"Right", host::Key::Right},
-                                                               {"Up", host::Key::Up},       {"Down", host::Key::Down},
-                                                               {"Escape", host::Key::Escape}, {"Tab", host::Key::Tab}};
+    static const std::pair<const char*, host::Key> names[] = {
+        {"Left", host::Key::Left}, {"Right", host::Key::Right},   {"Up", host::Key::Up},
+        {"Down", host::Key::Down}, {"Escape", host::Key::Escape}, {"Tab", host::Key::Tab}};
     for (auto& [n, k] : names)
         if (!t.quoted && t.text == n) return k;
     throw ScriptError{"unknown key " + t.text + " (Left, Right, Up, Down, Escape, Tab)"};
@@ -210,13 +215,16 @@ std::string DataName(const Tok& t) {
     bool ok = !n.empty() && n != "." && n != "..";
     for (char c : n)
         if (c == '/' || c == '\\' || c == '\0') ok = false;
-    if (!ok) throw ScriptError{"a data file is named by a plain file name (no folders, not . or ..), not " + Quote(n)};
+    if (!ok)
+        throw ScriptError{"a data file is named by a plain file name (no folders, not . or ..), not " +
+                          Quote(n)};
     return n;
 }
 
 void Count(const Line& l, std::size_t from, std::size_t n, const char* what) {
     if (l.toks.size() - from != n)
-        throw ScriptError{std::string(what) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s")};
+        throw ScriptError{std::string(what) + " takes " + std::to_string(n) + " argument" +
+                          (n == 1 ? "" : "s")};
 }
 
 struct Tolerance {
@@ -267,7 +275,9 @@ std::string Numbers(const std::vector<float>& v) {
     return s;
 }
 
-std::string Show(const host::OptString& s) { return s ? Quote(*s) : "null"; }
+std::string Show(const host::OptString& s) {
+    return s ? Quote(*s) : "null";
+}
 
 std::string ShowJson(const Json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -345,7 +355,8 @@ public:
         return {urls.begin() + static_cast<std::ptrdiff_t>(std::min(urlMark_, urls.size())), urls.end()};
     }
     std::vector<std::string> SoundWindow() {
-        return {sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(soundMark_, sounds_.size())), sounds_.end()};
+        return {sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(soundMark_, sounds_.size())),
+                sounds_.end()};
     }
 
     // Remembers every "SFXSound" object seen playing (once per object and Play).
@@ -382,7 +393,8 @@ public:
             why = "no " + type + " in the scene";
             return std::nullopt;
         }
-        const host::FieldInfo* f = c->Info() && c->Info()->record ? c->Info()->record->FindField(field) : nullptr;
+        const host::FieldInfo* f =
+            c->Info() && c->Info()->record ? c->Info()->record->FindField(field) : nullptr;
         if (!f) {
             why = type + " has no field " + field;
             return std::nullopt;
@@ -423,7 +435,8 @@ struct Reading {
 };
 using Reader = std::function<Reading(Object&)>;
 
-Expectation VectorExpectation(std::string path, std::vector<float> want, Tolerance tol, bool circle, Reader read) {
+Expectation VectorExpectation(std::string path, std::vector<float> want, Tolerance tol, bool circle,
+                              Reader read) {
     return [=](Runner& r) -> Check {
         std::string expected = Numbers(want);
         Object* o = r.W().FindPath(path);
@@ -431,13 +444,18 @@ Expectation VectorExpectation(std::string path, std::vector<float> want, Toleran
         Reading got = read(*o);
         if (!got.missing.empty()) return {false, expected, got.missing};
         bool pass = got.values.size() == want.size();
-        for (std::size_t i = 0; pass && i < want.size(); ++i) pass = Near(want[i], got.values[i], tol, circle);
+        for (std::size_t i = 0; pass && i < want.size(); ++i)
+            pass = Near(want[i], got.values[i], tol, circle);
         return {pass, expected, Numbers(got.values)};
     };
 }
 
-std::vector<float> V3(host::Vec3 v) { return {v.x, v.y, v.z}; }
-std::vector<float> V4(host::Color c) { return {c.r, c.g, c.b, c.a}; }
+std::vector<float> V3(host::Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+std::vector<float> V4(host::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::string ShowLines(const std::vector<std::string>& lines, const char* none) {
     if (lines.empty()) return none;
@@ -488,7 +506,8 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     if (what == "position" || what == "world" || what == "rotation" || what == "scale" || what == "tint" ||
         what == "textcolor") {
         std::size_t n = (what == "tint" || what == "textcolor") ? 4 : 3;
-        if (end < a + n + 1) throw ScriptError{"expect " + what + " takes PATH and " + std::to_string(n) + " numbers"};
+        if (end < a + n + 1)
+            throw ScriptError{"expect " + what + " takes PATH and " + std::to_string(n) + " numbers"};
         std::vector<float> want;
         for (std::size_t k = end - n; k < end; ++k) want.push_back(Number(l.toks[k]));
         std::string path = PathOf(l, a, end - n);
@@ -614,7 +633,8 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     }
     if (what == "resolution") {
         noTolerance();
-        if (end != a + 2 && end != a + 3) throw ScriptError{"expect resolution takes W H and optionally full or window"};
+        if (end != a + 2 && end != a + 3)
+            throw ScriptError{"expect resolution takes W H and optionally full or window"};
         int w = Integer(l.toks[a]), h = Integer(l.toks[a + 1]);
         std::optional<bool> full;
         if (end == a + 3) {
@@ -652,8 +672,10 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
             std::string why;
             auto j = r.FieldOf(r.opt.gameManagerType, true, now ? "nowPosition" : "inventory", why);
             if (!j) return {false, Show(want), why};
-            Json v = now ? *j : (j->is_object() && j->contains("inventorySelectString") ? (*j)["inventorySelectString"]
-                                                                                          : Json("no selection field"));
+            Json v =
+                now ? *j
+                    : (j->is_object() && j->contains("inventorySelectString") ? (*j)["inventorySelectString"]
+                                                                              : Json("no selection field"));
             host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
             if (!v.is_string() && !v.is_null()) return {false, Show(want), ShowJson(v)};
             return {got == want, Show(want), Show(got)};
@@ -672,8 +694,8 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
                 return {false, Show(want), "the inventory has no haveItem array"};
             const Json& items = (*j)["haveItem"];
             if (slot < 0 || static_cast<std::size_t>(slot) >= items.size())
-                return {false, Show(want), "no slot " + std::to_string(slot) + " (" + std::to_string(items.size()) +
-                                               " slots)"};
+                return {false, Show(want),
+                        "no slot " + std::to_string(slot) + " (" + std::to_string(items.size()) + " slots)"};
             const Json& v = items[static_cast<std::size_t>(slot)];
             host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
             return {got == want, Show(want), Show(got)};
@@ -697,7 +719,8 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
             Object* bgm = r.W().Find("BGMSound");
             host::AudioSource* source = bgm ? bgm->GetAudio() : nullptr;
             if (!source || !source->playing || !source->clip) return {!want, expected, "none"};
-            return {wantId && *wantId == source->clip.id, expected, ClipName("music", source->clip.id, table)};
+            return {wantId && *wantId == source->clip.id, expected,
+                    ClipName("music", source->clip.id, table)};
         };
     }
     if (what == "sfx") {
@@ -820,12 +843,14 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
         return [=](Runner& r) -> Check {
             std::set<std::string> got;
             std::error_code ec;
-            for (auto& e : fs::directory_iterator(r.DataFolder(), ec)) got.insert(e.path().filename().string());
+            for (auto& e : fs::directory_iterator(r.DataFolder(), ec))
+                got.insert(e.path().filename().string());
             return {got == want, show(want), show(got)};
         };
     }
     if (what == "file") {
-        if (l.toks.size() < a + 2) throw ScriptError{"expect file takes NAME and exists, missing, key or json"};
+        if (l.toks.size() < a + 2)
+            throw ScriptError{"expect file takes NAME and exists, missing, key or json"};
         std::string file = DataName(l.toks[a]);
         const std::string& mode = l.toks[a + 1].text;
         auto read = [file](Runner& r, std::string& why) -> std::optional<Json> {
@@ -850,19 +875,22 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
             return [=](Runner& r) -> Check {
                 std::error_code ec;
                 bool is = fs::is_regular_file(fs::path(r.DataFolder()) / file, ec);
-                return {is == want, file + (want ? " exists" : " missing"), file + (is ? " exists" : " missing")};
+                return {is == want, file + (want ? " exists" : " missing"),
+                        file + (is ? " exists" : " missing")};
             };
         }
         if (mode == "key") {
             if (end < a + 4) throw ScriptError{"expect file NAME key KEY VALUE"};
             std::string key = l.toks[a + 2].text;
-            std::string valueText = l.code.substr(l.toks[a + 3].begin, l.toks[end - 1].end - l.toks[a + 3].begin);
+            std::string valueText =
+                l.code.substr(l.toks[a + 3].begin, l.toks[end - 1].end - l.toks[a + 3].begin);
             Json want = l.toks[a + 3].quoted && end == a + 4 ? Json(l.toks[a + 3].text) : JsonOf(valueText);
             return [=](Runner& r) -> Check {
                 std::string why;
                 auto j = read(r, why);
                 if (!j) return {false, ShowJson(want), why};
-                if (!j->is_object() || !j->contains(key)) return {false, ShowJson(want), "no key " + Quote(key)};
+                if (!j->is_object() || !j->contains(key))
+                    return {false, ShowJson(want), "no key " + Quote(key)};
                 return {JsonNear(want, (*j)[key], tol), ShowJson(want), ShowJson((*j)[key])};
             };
         }
@@ -896,7 +924,8 @@ Expectation ParseExpectation(const Line& l, std::size_t i) {
 // ---- player input and set-up --------------------------------------------------------------
 
 // The point a player aims at on an object: the centre of its collider.
-std::optional<Stop> WithTarget(Runner& r, const std::string& path, const std::function<void(host::Vec2)>& fn) {
+std::optional<Stop> WithTarget(Runner& r, const std::string& path,
+                               const std::function<void(host::Vec2)>& fn) {
     Object* o = r.W().FindPath(path);
     if (!o) return Stop{kFailed, "no object at path " + Quote(path)};
     fn(r.W().ColliderCentre(*o));
@@ -936,8 +965,8 @@ Action ParseCall(const Line& l) {
             if (o.name == opName && o.arity == args.size()) op = &o;
         if (!op)
             throw ScriptError{type + "." + opName + " takes " +
-                              std::to_string(info->record->FindOperation(opName)->arity) + " arguments, not " +
-                              std::to_string(args.size())};
+                              std::to_string(info->record->FindOperation(opName)->arity) +
+                              " arguments, not " + std::to_string(args.size())};
         return [=](Runner& r) -> std::optional<Stop> {
             Object* o = r.W().FindPath(path);
             if (!o) return Stop{kFailed, "no object at path " + Quote(path)};
@@ -953,7 +982,8 @@ Action ParseCall(const Line& l) {
             return std::nullopt;
         };
     }
-    throw ScriptError{"call takes PATH Component Operation ARGS, with a registered component and one of its operations"};
+    throw ScriptError{
+        "call takes PATH Component Operation ARGS, with a registered component and one of its operations"};
 }
 
 Action ParseAction(const Line& l) {
@@ -1053,8 +1083,10 @@ Action ParseAction(const Line& l) {
         if (t.size() > 1) path = PathOf(l, 1, t.size());
         return [path](Runner& r) -> std::optional<Stop> {
             Object* o = nullptr;
-            if (path && !(o = r.W().FindPath(*path))) return Stop{kFailed, "no object at path " + Quote(*path)};
-            r.out << DumpState(r.W(), o).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+            if (path && !(o = r.W().FindPath(*path)))
+                return Stop{kFailed, "no object at path " + Quote(*path)};
+            r.out << DumpState(r.W(), o).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << "\n";
             return std::nullopt;
         };
     }
@@ -1133,7 +1165,8 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
     W().soundStarted = [this](Object& o) {
         host::AudioSource* a = o.GetAudio();
         if (o.Name() != "SFXSound" || !a) return;
-        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second) sounds_.push_back(a->clip.id);
+        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
+            sounds_.push_back(a->clip.id);
     };
 
     LoadResult loaded = host_->Load(scenePath);
@@ -1184,8 +1217,8 @@ std::string ResolveScene(const Options& o, const std::string& fromScript) {
 
 }  // namespace
 
-int RunScript(const std::string& script, const std::string& scriptName, const Options& options, std::ostream& out,
-              std::ostream& err) {
+int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
+              std::ostream& out, std::ostream& err) {
     game::RegisterAllComponents();  // `call` lines name registered classes
     bool ok = false;
     Script s = Parse(script, scriptName, err, ok);

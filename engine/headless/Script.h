@@ -33,8 +33,8 @@ struct Options {
 };
 
 // Plays `script` (its text; `scriptName` prefixes messages). Messages go to `err`, dumps to `out`.
-int RunScript(const std::string& script, const std::string& scriptName, const Options& options, std::ostream& out,
-              std::ostream& err);
+int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
+              std::ostream& out, std::ostream& err);
 int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err);
 
 // Loads a scene without running it and reports every problem; 0 when there is none, else 2.

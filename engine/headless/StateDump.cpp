@@ -7,9 +7,15 @@ namespace engine {
 using host::Json;
 
 namespace {
-Json Vec(host::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
-Json Vec(host::Vec2 v) { return Json::array({v.x, v.y}); }
-Json Colour(host::Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json Vec(host::Vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
+Json Vec(host::Vec2 v) {
+    return Json::array({v.x, v.y});
+}
+Json Colour(host::Color c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 Json DumpComponent(const Component& c) {
     Json j = Json::object();
@@ -33,10 +39,15 @@ Json DumpObject(Object& o) {
     j["rotation"] = Vec(o.LocalEulerAngles());
     j["scale"] = Vec(o.LocalScale());
     j["world"] = Vec(o.Position());
-    if (host::Sprite* s = o.GetSprite()) j["sprite"] = {{"tint", Colour(s->tint)}, {"order", s->sortingOrder}};
+    if (host::Sprite* s = o.GetSprite())
+        j["sprite"] = {{"tint", Colour(s->tint)}, {"order", s->sortingOrder}};
     if (host::TextLabel* t = o.GetText())
-        j["text"] = {{"text", t->text}, {"color", Colour(t->color)}, {"size", t->fontSize}, {"order", t->sortingOrder}};
-    if (host::Slider* s = o.GetSlider()) j["slider"] = {{"value", s->value}, {"min", s->min}, {"max", s->max}};
+        j["text"] = {{"text", t->text},
+                     {"color", Colour(t->color)},
+                     {"size", t->fontSize},
+                     {"order", t->sortingOrder}};
+    if (host::Slider* s = o.GetSlider())
+        j["slider"] = {{"value", s->value}, {"min", s->min}, {"max", s->max}};
     if (!o.Colliders().empty()) {
         Json cs = Json::array();
         for (auto& c : o.Colliders()) {
@@ -60,9 +71,10 @@ Json DumpObject(Object& o) {
                       {"loop", a->loop},
                       {"playing", a->playing}};
     if (host::Camera* c = o.GetCamera())
-        j["camera"] = {{"main", c->main},
-                       {"viewport", Json::array({c->viewport.x, c->viewport.y, c->viewport.w, c->viewport.h})},
-                       {"viewHeight", c->viewHeight}};
+        j["camera"] = {
+            {"main", c->main},
+            {"viewport", Json::array({c->viewport.x, c->viewport.y, c->viewport.w, c->viewport.h})},
+            {"viewHeight", c->viewHeight}};
     if (!o.Components().empty()) {
         Json cs = Json::array();
         for (auto& c : o.Components()) cs.push_back(DumpComponent(*c));

@@ -117,7 +117,9 @@ void OnClickObjectDownOnUpOff::PointerUp() {
         for (auto& o : onObjects) gm->ActiveOff(o);
 }
 
-void OnClickObjectOnOff::Click() { StartSequence(SwitchLater()); }
+void OnClickObjectOnOff::Click() {
+    StartSequence(SwitchLater());
+}
 
 host::Sequence OnClickObjectOnOff::SwitchLater() {
     co_await host::Seconds(delayTime);
@@ -171,7 +173,9 @@ void OnClickTextPrint::Click() {
 
 // ---- dragging a dial -----------------------------------------------------------------------------
 
-void OnDragRotate::Created() { camera_ = host::MainCamera(); }
+void OnDragRotate::Created() {
+    camera_ = host::MainCamera();
+}
 
 void OnDragRotate::Drag() {
     host::Object* camera = camera_.get();

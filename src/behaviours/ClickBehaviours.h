@@ -271,7 +271,9 @@ class OnEnterActiveImage : public host::Component {
 public:
     host::ObjectRef image;
 
-    static void Describe(host::Schema<OnEnterActiveImage>& s) { s.Field("image", &OnEnterActiveImage::image); }
+    static void Describe(host::Schema<OnEnterActiveImage>& s) {
+        s.Field("image", &OnEnterActiveImage::image);
+    }
 
     void PointerEnter() override;
     void PointerExit() override;
@@ -303,7 +305,8 @@ public:
     static void Describe(host::Schema<PaperZoomToggle>& s) {
         s.Field("on", &PaperZoomToggle::on);
         s.Field("zoomPapaer", &PaperZoomToggle::zoomPapaer);
-        s.Field("offArrowNumber_1Bottom_2Middle_3Top_4None", &PaperZoomToggle::offArrowNumber_1Bottom_2Middle_3Top_4None);
+        s.Field("offArrowNumber_1Bottom_2Middle_3Top_4None",
+                &PaperZoomToggle::offArrowNumber_1Bottom_2Middle_3Top_4None);
         s.Field("sfxNumber", &PaperZoomToggle::sfxNumber).SoundEffect();
     }
 

@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 host::Sequence KeepRotate::FirstFrame() {
     if (!startRotate) return {};
     return TurnForever();
@@ -18,7 +17,8 @@ void KeepRotate::Click() {
 host::Sequence KeepRotate::TurnForever() {
     for (;;) {
         if (auto* gm = Manager())
-            StartSequence(behaviours::ChosenRotate(*gm, rotateObject, 0, 0, rotateZ, rotateCycle, smoothStep, false));
+            StartSequence(
+                behaviours::ChosenRotate(*gm, rotateObject, 0, 0, rotateZ, rotateCycle, smoothStep, false));
         co_await host::Seconds(rotateCycle);
     }
 }

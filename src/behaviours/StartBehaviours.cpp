@@ -45,8 +45,8 @@ host::Sequence StartMove::FirstFrame() {
         if (auto* gm = Manager()) gm->ColliderOff(moveObject);
     co_await host::Seconds(delayTime);
     if (auto* gm = Manager())
-        StartSequence(behaviours::ChosenMove(*gm, moveObject, moveX, moveY, moveTime, move_SmoothStep, move_SpeedUp,
-                                             colliderOff));
+        StartSequence(behaviours::ChosenMove(*gm, moveObject, moveX, moveY, moveTime, move_SmoothStep,
+                                             move_SpeedUp, colliderOff));
 }
 
 host::Sequence StartObjectChange::FirstFrame() {
@@ -121,7 +121,8 @@ host::Sequence StartShake::FirstFrame() {
 
 host::Sequence StartShake::ShakeForever() {
     for (;;) {
-        if (auto* gm = Manager()) StartSequence(gm->StartShake(shakeObject, shakeX, shakeY, shakeCycle, shakeTime));
+        if (auto* gm = Manager())
+            StartSequence(gm->StartShake(shakeObject, shakeX, shakeY, shakeCycle, shakeTime));
         co_await host::Seconds(shakeTime);
     }
 }

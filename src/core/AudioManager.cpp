@@ -89,8 +89,14 @@ float AudioManager::VolumeToDecibels(float val) {
     return val;
 }
 
-void AudioManager::MasterSoundVolume(float val) { host::SetMixerFloat("MasterVolume", VolumeToDecibels(val)); }
-void AudioManager::BGMSoundVolume(float val) { host::SetMixerFloat("BGMVolume", VolumeToDecibels(val)); }
-void AudioManager::SFXSoundVolume(float val) { host::SetMixerFloat("SFXVolume", VolumeToDecibels(val)); }
+void AudioManager::MasterSoundVolume(float val) {
+    host::SetMixerFloat("MasterVolume", VolumeToDecibels(val));
+}
+void AudioManager::BGMSoundVolume(float val) {
+    host::SetMixerFloat("BGMVolume", VolumeToDecibels(val));
+}
+void AudioManager::SFXSoundVolume(float val) {
+    host::SetMixerFloat("SFXVolume", VolumeToDecibels(val));
+}
 
 }  // namespace game

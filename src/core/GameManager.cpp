@@ -252,7 +252,8 @@ void GameManager::TextDel() {
     if (auto* o = text.get()) o->SetText({});
 }
 
-host::Sequence GameManager::MiddleTextPrint(std::string text1, float fadeInTime, float waitTime, float fadeOutTime) {
+host::Sequence GameManager::MiddleTextPrint(std::string text1, float fadeInTime, float waitTime,
+                                            float fadeOutTime) {
     host::ObjectRef label = middleText;
     if (auto* o = label.get()) o->SetText(LineBreaks(std::move(text1)));
     StartSequence(TextFadeIn(label, fadeInTime));
@@ -385,9 +386,13 @@ host::Sequence GameManager::ThoughtSpeechBubbleC(host::ObjectRef speechBubble, h
 
 // ---- solved flashes ----------------------------------------------------------------------
 
-void GameManager::ClearEffect() { StartSequence(ClearEffectC()); }
+void GameManager::ClearEffect() {
+    StartSequence(ClearEffectC());
+}
 
-void GameManager::ClearEffectDark() { StartSequence(ClearEffectDarkC()); }
+void GameManager::ClearEffectDark() {
+    StartSequence(ClearEffectDarkC());
+}
 
 host::Sequence GameManager::ClearEffectC() {
     PlaySFX(29);

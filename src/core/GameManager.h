@@ -108,14 +108,19 @@ public:
     host::Sequence Move(host::ObjectRef gameObject, float x, float y, float lerpTime);
     host::Sequence Move(host::ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff);
     host::Sequence Move_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime);
-    host::Sequence Move_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff);
+    host::Sequence Move_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime,
+                                   bool colliderOff);
     host::Sequence Move_SpeedUp(host::ObjectRef gameObject, float x, float y, float lerpTime);
-    host::Sequence Move_SpeedUp(host::ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff);
+    host::Sequence Move_SpeedUp(host::ObjectRef gameObject, float x, float y, float lerpTime,
+                                bool colliderOff);
     host::Sequence MoveTowardsDirection(host::ObjectRef moveObject, float movingDistance, float lerpTime);
-    host::Sequence MoveTowardsDirection_SmoothStep(host::ObjectRef moveObject, float movingDistance, float lerpTime);
-    host::Sequence MoveTowardsDirection_SpeedUp(host::ObjectRef moveObject, float movingDistance, float lerpTime);
+    host::Sequence MoveTowardsDirection_SmoothStep(host::ObjectRef moveObject, float movingDistance,
+                                                   float lerpTime);
+    host::Sequence MoveTowardsDirection_SpeedUp(host::ObjectRef moveObject, float movingDistance,
+                                                float lerpTime);
     host::Sequence Rotate(host::ObjectRef gameObject, float x, float y, float z, float lerpTime);
-    host::Sequence Rotate(host::ObjectRef gameObject, float x, float y, float z, float lerpTime, bool colliderOff);
+    host::Sequence Rotate(host::ObjectRef gameObject, float x, float y, float z, float lerpTime,
+                          bool colliderOff);
     host::Sequence Rotate_SmoothStep(host::ObjectRef gameObject, float x, float y, float z, float lerpTime);
     host::Sequence Rotate_SmoothStep(host::ObjectRef gameObject, float x, float y, float z, float lerpTime,
                                      bool colliderOff);
@@ -123,7 +128,8 @@ public:
     host::Sequence RotateChangeSpeed(host::ObjectRef rotateObject, float startSpeed, float targetSpeed,
                                      float changeTime, float beforeTime, float afterTime, bool rotateRight);
     host::Sequence ScaleChange(host::ObjectRef gameObject, float x, float y, float lerpTime);
-    host::Sequence ScaleChange(host::ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff);
+    host::Sequence ScaleChange(host::ObjectRef gameObject, float x, float y, float lerpTime,
+                               bool colliderOff);
     host::Sequence ScaleChange_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime);
     host::Sequence ScaleChange_SmoothStep(host::ObjectRef gameObject, float x, float y, float lerpTime,
                                           bool colliderOff);
@@ -132,7 +138,8 @@ public:
     host::Sequence ObjectFadeOut(host::ObjectRef gameObject, float lerpTime);
     host::Sequence ObjectFadeOut(host::ObjectRef gameObject, float lerpTime, bool colliderOff);
     host::Sequence ObjectFadeIn_ControlAlpa(host::ObjectRef gameObject, float alpa, float lerpTime);
-    host::Sequence ObjectFadeIn_ControlAlpa(host::ObjectRef gameObject, float alpa, float lerpTime, bool colliderOff);
+    host::Sequence ObjectFadeIn_ControlAlpa(host::ObjectRef gameObject, float alpa, float lerpTime,
+                                            bool colliderOff);
     host::Sequence ObjectFadeIn_SmoothStep(host::ObjectRef gameobject, float time, bool colliderOff);
     host::Sequence ObjectFadeOut_SmoothStep(host::ObjectRef gameobject, float time);
     host::Sequence ObjectFadeOut_SmoothStep(host::ObjectRef gameobject, float time, bool colliderOff);

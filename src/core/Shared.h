@@ -10,7 +10,9 @@
 namespace game {
 
 // The live game manager; null only in a scene without one (then a component does nothing).
-inline GameManager* Manager() { return GameManager::instance; }
+inline GameManager* Manager() {
+    return GameManager::instance;
+}
 
 // Sound effect `number` through the audio manager (every number, 0 included); without an audio
 // manager, one log line instead.

@@ -30,31 +30,41 @@ enum class Property { Position, Euler, Scale };
 
 Vec3 Read(Object& o, Property p) {
     switch (p) {
-        case Property::Position: return o.LocalPosition();
-        case Property::Euler: return o.LocalEulerAngles();
-        case Property::Scale: return o.LocalScale();
+        case Property::Position:
+            return o.LocalPosition();
+        case Property::Euler:
+            return o.LocalEulerAngles();
+        case Property::Scale:
+            return o.LocalScale();
     }
     return {};
 }
 
 void Write(Object& o, Property p, Vec3 v) {
     switch (p) {
-        case Property::Position: o.SetLocalPosition(v); break;
-        case Property::Euler: o.SetLocalEulerAngles(v); break;
-        case Property::Scale: o.SetLocalScale(v); break;
+        case Property::Position:
+            o.SetLocalPosition(v);
+            break;
+        case Property::Euler:
+            o.SetLocalEulerAngles(v);
+            break;
+        case Property::Scale:
+            o.SetLocalScale(v);
+            break;
     }
 }
 
 // The offset interpolation: Move, Move_SmoothStep, Move_SpeedUp, Rotate, Rotate_SmoothStep,
 // ScaleChange, ScaleChange_SmoothStep. Positions and scales keep their z; rotations add all three.
-Sequence OffsetLerp(ObjectRef ref, Property property, Vec3 offset, float lerpTime, bool colliderOff, Curve curve) {
+Sequence OffsetLerp(ObjectRef ref, Property property, Vec3 offset, float lerpTime, bool colliderOff,
+                    Curve curve) {
     Object* o = ref.get();
     if (!o) co_return;
     if (colliderOff) o->SetColliderEnabled(false);
     float elapsed = 0;
     const Vec3 start = Read(*o, property);
-    const Vec3 end = property == Property::Euler ? start + offset
-                                                 : Vec3{start.x + offset.x, start.y + offset.y, start.z};
+    const Vec3 end =
+        property == Property::Euler ? start + offset : Vec3{start.x + offset.x, start.y + offset.y, start.z};
     for (;;) {
         if (!(elapsed < lerpTime)) {
             if (colliderOff) o->SetColliderEnabled(true);
@@ -118,8 +128,9 @@ Sequence SpinRamp(ObjectRef ref, float startSpeed, float targetSpeed, float chan
     }
     while (elapsed < beforeTime + changeTime) {
         const float dt = host::DeltaTime();
-        o->RotateZ(dt * sign *
-                   (startSpeed + host::Clamp01((elapsed - beforeTime) / changeTime) * (targetSpeed - startSpeed)));
+        o->RotateZ(
+            dt * sign *
+            (startSpeed + host::Clamp01((elapsed - beforeTime) / changeTime) * (targetSpeed - startSpeed)));
         elapsed += dt;
         co_await host::NextFrame();
         if (!(o = Alive(ref))) co_return;
@@ -157,7 +168,8 @@ enum class LinearFade { In, Out, ControlAlpha };
 
 // ObjectFadeIn, ObjectFadeOut, ObjectFadeIn_ControlAlpa (label false) and TextFadeIn, TextFadeOut
 // (label true: the text label's colour). The last alpha is not clamped.
-Sequence FadeLinear(ObjectRef ref, LinearFade kind, float alpa, float lerpTime, bool colliderOff, bool label) {
+Sequence FadeLinear(ObjectRef ref, LinearFade kind, float alpa, float lerpTime, bool colliderOff,
+                    bool label) {
     Object* o = ref.get();
     if (!o) co_return;
     auto set = [label](Object& obj, float a) {
@@ -175,9 +187,15 @@ Sequence FadeLinear(ObjectRef ref, LinearFade kind, float alpa, float lerpTime, 
     while (elapsed < lerpTime) {
         elapsed += host::DeltaTime();
         switch (kind) {
-            case LinearFade::In: set(*o, elapsed / lerpTime); break;
-            case LinearFade::Out: set(*o, 1 - elapsed / lerpTime); break;
-            case LinearFade::ControlAlpha: set(*o, elapsed * alpa / lerpTime); break;
+            case LinearFade::In:
+                set(*o, elapsed / lerpTime);
+                break;
+            case LinearFade::Out:
+                set(*o, 1 - elapsed / lerpTime);
+                break;
+            case LinearFade::ControlAlpha:
+                set(*o, elapsed * alpa / lerpTime);
+                break;
         }
         co_await host::NextFrame();
         if (!(o = Alive(ref))) co_return;
@@ -201,8 +219,8 @@ Sequence FadeSmooth(ObjectRef ref, float time, bool colliderOff, bool in) {
         if (s >= 1) {
             o->SetTint(to);  // the last step writes exactly `to`
         } else {
-            o->SetTint({from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s, from.b + (to.b - from.b) * s,
-                        from.a + (to.a - from.a) * s});
+            o->SetTint({from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s,
+                        from.b + (to.b - from.b) * s, from.a + (to.a - from.a) * s});
         }
         co_await host::NextFrame();
         if (!(o = Alive(ref))) co_return;
@@ -226,7 +244,8 @@ Sequence GameManager::Move(ObjectRef gameObject, float x, float y, float lerpTim
 Sequence GameManager::Move_SmoothStep(ObjectRef gameObject, float x, float y, float lerpTime) {
     return OffsetLerp(gameObject, Property::Position, {x, y, 0}, lerpTime, false, curves::SineOut);
 }
-Sequence GameManager::Move_SmoothStep(ObjectRef gameObject, float x, float y, float lerpTime, bool colliderOff) {
+Sequence GameManager::Move_SmoothStep(ObjectRef gameObject, float x, float y, float lerpTime,
+                                      bool colliderOff) {
     return OffsetLerp(gameObject, Property::Position, {x, y, 0}, lerpTime, colliderOff, curves::SineOut);
 }
 Sequence GameManager::Move_SpeedUp(ObjectRef gameObject, float x, float y, float lerpTime) {
@@ -239,17 +258,20 @@ Sequence GameManager::Move_SpeedUp(ObjectRef gameObject, float x, float y, float
 Sequence GameManager::MoveTowardsDirection(ObjectRef moveObject, float movingDistance, float lerpTime) {
     return DirectionMove(moveObject, kUp, movingDistance, lerpTime, nullptr);
 }
-Sequence GameManager::MoveTowardsDirection_SmoothStep(ObjectRef moveObject, float movingDistance, float lerpTime) {
+Sequence GameManager::MoveTowardsDirection_SmoothStep(ObjectRef moveObject, float movingDistance,
+                                                      float lerpTime) {
     return DirectionMove(moveObject, kRight, movingDistance, lerpTime, curves::SineOut);
 }
-Sequence GameManager::MoveTowardsDirection_SpeedUp(ObjectRef moveObject, float movingDistance, float lerpTime) {
+Sequence GameManager::MoveTowardsDirection_SpeedUp(ObjectRef moveObject, float movingDistance,
+                                                   float lerpTime) {
     return DirectionMove(moveObject, kRight, movingDistance, lerpTime, curves::CubicIn);
 }
 
 Sequence GameManager::Rotate(ObjectRef gameObject, float x, float y, float z, float lerpTime) {
     return OffsetLerp(gameObject, Property::Euler, {x, y, z}, lerpTime, false, curves::Linear);
 }
-Sequence GameManager::Rotate(ObjectRef gameObject, float x, float y, float z, float lerpTime, bool colliderOff) {
+Sequence GameManager::Rotate(ObjectRef gameObject, float x, float y, float z, float lerpTime,
+                             bool colliderOff) {
     return OffsetLerp(gameObject, Property::Euler, {x, y, z}, lerpTime, colliderOff, curves::Linear);
 }
 Sequence GameManager::Rotate_SmoothStep(ObjectRef gameObject, float x, float y, float z, float lerpTime) {
@@ -260,8 +282,9 @@ Sequence GameManager::Rotate_SmoothStep(ObjectRef gameObject, float x, float y, 
     return OffsetLerp(gameObject, Property::Euler, {x, y, z}, lerpTime, colliderOff, curves::Blend);
 }
 
-Sequence GameManager::RotateChangeSpeed(ObjectRef rotateObject, float startSpeed, float targetSpeed, float changeTime,
-                                        float beforeTime, float afterTime, bool rotateRight) {
+Sequence GameManager::RotateChangeSpeed(ObjectRef rotateObject, float startSpeed, float targetSpeed,
+                                        float changeTime, float beforeTime, float afterTime,
+                                        bool rotateRight) {
     return SpinRamp(rotateObject, startSpeed, targetSpeed, changeTime, beforeTime, afterTime, rotateRight);
 }
 
@@ -296,7 +319,8 @@ Sequence GameManager::ObjectFadeOut(ObjectRef gameObject, float lerpTime, bool c
 Sequence GameManager::ObjectFadeIn_ControlAlpa(ObjectRef gameObject, float alpa, float lerpTime) {
     return FadeLinear(gameObject, LinearFade::ControlAlpha, alpa, lerpTime, false, false);
 }
-Sequence GameManager::ObjectFadeIn_ControlAlpa(ObjectRef gameObject, float alpa, float lerpTime, bool colliderOff) {
+Sequence GameManager::ObjectFadeIn_ControlAlpa(ObjectRef gameObject, float alpa, float lerpTime,
+                                               bool colliderOff) {
     return FadeLinear(gameObject, LinearFade::ControlAlpha, alpa, lerpTime, colliderOff, false);
 }
 Sequence GameManager::ObjectFadeIn_SmoothStep(ObjectRef gameobject, float time, bool colliderOff) {
@@ -320,7 +344,8 @@ Sequence GameManager::TextFadeOut(ObjectRef text1, float lerpTime) {
 Sequence GameManager::Start(ObjectRef shakeObject, float shakeX, float shakeY, float shakeCycle) {
     return Shake(shakeObject, shakeX, shakeY, shakeCycle, 0, true);
 }
-Sequence GameManager::StartShake(ObjectRef shakeObject, float shakeX, float shakeY, float shakeCycle, float lerpTime) {
+Sequence GameManager::StartShake(ObjectRef shakeObject, float shakeX, float shakeY, float shakeCycle,
+                                 float lerpTime) {
     return Shake(shakeObject, shakeX, shakeY, shakeCycle, lerpTime, false);
 }
 

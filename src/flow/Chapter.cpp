@@ -17,7 +17,9 @@ constexpr float kScreenHeight = 2160;
 // The camera's x in the main hall after chapters 1, 2 and 3.
 constexpr float kChapterCameraX[3] = {5040, 8000, 10960};
 
-AudioManager* Audio() { return AudioManager::instance; }
+AudioManager* Audio() {
+    return AudioManager::instance;
+}
 
 void Sound(int number) {
     if (AudioManager* audio = Audio()) audio->SFXPlay(number);
@@ -60,7 +62,9 @@ std::string ClosingText(const std::string& authored) {
 
 // ---- chapter clear --------------------------------------------------------------------------
 
-void ChapterClear::Click() { StartSequence(Clear(), "Clear"); }
+void ChapterClear::Click() {
+    StartSequence(Clear(), "Clear");
+}
 
 host::Sequence ChapterClear::Clear() {
     GameManager* gm = GameManager::instance;
@@ -82,7 +86,9 @@ host::Sequence ChapterClear::Clear() {
     SetCollider(continueButton, true);
 }
 
-void ChapterClearContinueButton::Click() { StartSequence(ReturnMainHall(), "ReturnMainHall"); }
+void ChapterClearContinueButton::Click() {
+    StartSequence(ReturnMainHall(), "ReturnMainHall");
+}
 
 int ChapterClearContinueButton::EndedChapter() const {
     for (int chapter = 3; chapter >= 1; --chapter) {
@@ -101,8 +107,10 @@ void ChapterClearContinueButton::ChapterStep() {
     for (const auto& o : *on[i]) SetActive(o, true);
     for (const auto& o : *off[i]) SetActive(o, false);
     const float x = kChapterCameraX[i];
-    if (host::Object* shadow = mainHallShadow.get()) shadow->SetLocalPosition({x, 0, shadow->LocalPosition().z});
-    if (host::Object* camera = host::MainCamera()) camera->SetLocalPosition({x, 0, camera->LocalPosition().z});
+    if (host::Object* shadow = mainHallShadow.get())
+        shadow->SetLocalPosition({x, 0, shadow->LocalPosition().z});
+    if (host::Object* camera = host::MainCamera())
+        camera->SetLocalPosition({x, 0, camera->LocalPosition().z});
     host::Log("업적이었던 것");
 }
 
@@ -135,7 +143,9 @@ host::Sequence ChapterClearContinueButton::ReturnMainHall() {
 
 // ---- the ending -----------------------------------------------------------------------------
 
-void Ending::Click() { StartSequence(End(), "End"); }
+void Ending::Click() {
+    StartSequence(End(), "End");
+}
 
 host::Sequence Ending::End() {
     GameManager* gm = GameManager::instance;

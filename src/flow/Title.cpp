@@ -98,7 +98,8 @@ host::Sequence GamePlay::NewGame() {
 
     // The camera's journey into the main hall ends at 20 s, while the captions still run.
     StartSequence(gm->FadeOut(5));
-    if (host::Object* camera = host::MainCamera()) StartSequence(gm->Move_SmoothStep(camera, kMainHallX, 0, 20));
+    if (host::Object* camera = host::MainCamera())
+        StartSequence(gm->Move_SmoothStep(camera, kMainHallX, 0, 20));
     StartSequence(gm->Move_SmoothStep(shadow, kMainHallX, 0, 20));
     co_await host::Seconds(4);
     if (!(gm = GameManager::instance)) co_return;
@@ -152,7 +153,8 @@ host::Sequence GamePlay::Fast() {
 
 // ---- the first-run language screen ----------------------------------------------------------
 
-void ConfirmFirstLanguage(const host::ObjectRef& optionCheck, const std::vector<host::ObjectRef>& optionLanguages,
+void ConfirmFirstLanguage(const host::ObjectRef& optionCheck,
+                          const std::vector<host::ObjectRef>& optionLanguages,
                           const host::ObjectRef& menuFade) {
     Sound(kMenuClickSound);
     if (DataManager* dm = DataManager::instance) dm->SaveOptionData();
@@ -190,7 +192,9 @@ host::Sequence DoubleClickToSelectInitialLanguage::Arm(float seconds) {
     click = false;
 }
 
-void StartLanguageExit::Click() { ConfirmFirstLanguage(optionCheck, optionLanguages, menuFade); }
+void StartLanguageExit::Click() {
+    ConfirmFirstLanguage(optionCheck, optionLanguages, menuFade);
+}
 
 // ---- title decorations and buttons ----------------------------------------------------------
 
@@ -200,7 +204,8 @@ host::Sequence StartScript::FirstFrame() {
 }
 
 host::Sequence StartMenuFadeOut::FirstFrame() {
-    if (GameManager* gm = GameManager::instance) StartSequence(gm->ObjectFadeOut_SmoothStep(ObjectHandle(), 7));
+    if (GameManager* gm = GameManager::instance)
+        StartSequence(gm->ObjectFadeOut_SmoothStep(ObjectHandle(), 7));
     return {};
 }
 
@@ -222,7 +227,9 @@ void MoreGames::Click() {
     OpenWebAddress(edition && edition->ActiveSelf() ? steamUrl : appStoreUrl);
 }
 
-void OpenURL::Click() { OpenWebAddress(url); }
+void OpenURL::Click() {
+    OpenWebAddress(url);
+}
 
 // ---- the title's moving pattern -------------------------------------------------------------
 

@@ -16,9 +16,9 @@ namespace game {
 class GamePlay : public host::Component {
 public:
     bool fast = false;
-    std::vector<host::ObjectRef> onObjects;   // activated when play begins
-    std::vector<host::ObjectRef> offObjects;  // deactivated when play begins
-    host::ObjectRef shadow;                   // travels with the camera through the main hall
+    std::vector<host::ObjectRef> onObjects;            // activated when play begins
+    std::vector<host::ObjectRef> offObjects;           // deactivated when play begins
+    host::ObjectRef shadow;                            // travels with the camera through the main hall
     host::ObjectRef newGameProductionClickPrevention;  // blocks clicks during the intro
 
     static void Describe(host::Schema<GamePlay>& s) {
@@ -81,7 +81,8 @@ public:
 
 // Confirms the game manager's current language on the first run: writes the option file for the
 // first time, puts the options menu's check mark on that language and goes to the title menu.
-void ConfirmFirstLanguage(const host::ObjectRef& optionCheck, const std::vector<host::ObjectRef>& optionLanguages,
+void ConfirmFirstLanguage(const host::ObjectRef& optionCheck,
+                          const std::vector<host::ObjectRef>& optionLanguages,
                           const host::ObjectRef& menuFade);
 
 // Activates a cover on its first frame.

@@ -14,14 +14,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "host/Math.h"
 #include "host/Object.h"
@@ -65,7 +64,7 @@ struct FieldInfo {
     FieldMeaning meaning = FieldMeaning::Plain;
     std::function<void(void*, const Json&, LoadContext&)> load;
     std::function<Json(const void*)> dump;
-    std::function<std::size_t(const void*)> length;  // arrays only
+    std::function<std::size_t(const void*)> length;              // arrays only
     std::function<std::vector<long long>(const void*)> numbers;  // ints and int arrays
 };
 
@@ -162,7 +161,8 @@ public:
 
     template <class R, class... A>
     Schema& Op(const char* name, R (T::*fn)(A...)) {
-        static_assert(std::is_void_v<R> || std::is_same_v<R, Sequence>, "operations return void or a Sequence");
+        static_assert(std::is_void_v<R> || std::is_same_v<R, Sequence>,
+                      "operations return void or a Sequence");
         OperationInfo op;
         op.name = name;
         op.arity = sizeof...(A);
@@ -231,8 +231,9 @@ template <>
 struct Codec<int> {
     static void Load(int& v, const Json& j, LoadContext&) {
         if (!j.is_number_integer()) detail::WrongType("int", j);
-        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > 2147483647u
-                                   : (j.get<std::int64_t>() > 2147483647 || j.get<std::int64_t>() < -2147483647 - 1))
+        if (j.is_number_unsigned()
+                ? j.get<std::uint64_t>() > 2147483647u
+                : (j.get<std::int64_t>() > 2147483647 || j.get<std::int64_t>() < -2147483647 - 1))
             throw FieldError("number out of range: " + j.dump());
         v = j.get<int>();
     }

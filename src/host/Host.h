@@ -14,9 +14,9 @@
 namespace host {
 
 // ---- time -----------------------------------------------------------------------------------
-float DeltaTime();            // seconds of the current frame
-double Time();                // seconds since the host started
-std::uint64_t FrameCount();   // frames stepped so far
+float DeltaTime();           // seconds of the current frame
+double Time();               // seconds since the host started
+std::uint64_t FrameCount();  // frames stepped so far
 
 // ---- scene ----------------------------------------------------------------------------------
 // First object in scene order with this name that is active in hierarchy; null if none.
@@ -32,7 +32,7 @@ void Destroy(Object* object, float delay = 0);
 
 // ---- input ----------------------------------------------------------------------------------
 enum class Key { Left, Right, Up, Down, Escape, Tab };
-bool KeyPressed(Key key);   // went down this frame
+bool KeyPressed(Key key);  // went down this frame
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);  // went up this frame
 Vec2 PointerScreen();       // pixels, origin at the bottom left of the screen
@@ -79,7 +79,7 @@ void Quit();
 void ReloadScene();  // reloads the scene "Game" at the end of the frame
 
 // ---- random numbers (one seedable generator, drawn in call order) ---------------------------
-float RandomValue();                   // uniform in [0, 1]
+float RandomValue();  // uniform in [0, 1]
 int RandomRange(int min, int maxExclusive);
 float RandomRange(float min, float max);
 

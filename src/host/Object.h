@@ -26,15 +26,15 @@ class Component;
 struct Look {
     enum class Shape { None, Rect, Ellipse, Polygon, Image };
     Shape shape = Shape::None;
-    Vec2 size{100, 100};           // world units at scale 1, centred on the object
-    std::vector<Vec2> points;      // Polygon: local points
+    Vec2 size{100, 100};       // world units at scale 1, centred on the object
+    std::vector<Vec2> points;  // Polygon: local points
     Color fill{1, 1, 1, 1};
-    Color outline{0, 0, 0, 0};     // alpha 0: no outline
+    Color outline{0, 0, 0, 0};  // alpha 0: no outline
     float outlineWidth = 6;
-    std::string label;             // drawn centred; empty for none
+    std::string label;  // drawn centred; empty for none
     Color labelColor{0, 0, 0, 1};
     float labelSize = 48;
-    std::string image;             // Image: path under content/
+    std::string image;  // Image: path under content/
 };
 
 struct Sprite {
@@ -85,7 +85,7 @@ struct AudioSource {
     double startTime = 0;  // host time when Play was called
     float volume = 1;
     std::uint64_t playId = 0;  // changes on every Play, so an output can restart the clip
-    ObjectRef owner;  // the object that carries this source
+    ObjectRef owner;           // the object that carries this source
     void Play();
     void Stop() { playing = false; }
     bool IsPlaying() const;
@@ -130,7 +130,7 @@ public:
     void SetLocalEulerAngles(Vec3 degrees);
     Quat LocalRotation() const;
     void SetLocalRotation(Quat q);
-    Quat Rotation();  // world
+    Quat Rotation();     // world
     Vec3 EulerAngles();  // world, each in [0, 360)
     void SetRotation(Quat world);
     void SetEulerAngles(Vec3 worldDegrees) { SetRotation(Quat::FromEuler(worldDegrees)); }

@@ -119,19 +119,29 @@ struct WaitFrame {
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) noexcept { detail::SuspendForSeconds(h.promise().task, h, seconds); }
+    void await_suspend(Sequence::Handle h) noexcept {
+        detail::SuspendForSeconds(h.promise().task, h, seconds);
+    }
     void await_resume() const noexcept {}
 };
 
 struct WaitEnded {
     SequenceHandle awaited;
     bool await_ready() const noexcept { return !awaited.IsRunning(); }
-    void await_suspend(Sequence::Handle h) noexcept { detail::SuspendUntilEnded(h.promise().task, h, awaited); }
+    void await_suspend(Sequence::Handle h) noexcept {
+        detail::SuspendUntilEnded(h.promise().task, h, awaited);
+    }
     void await_resume() const noexcept {}
 };
 
-inline WaitFrame NextFrame() { return {}; }
-inline WaitSeconds Seconds(float seconds) { return {seconds}; }
-inline WaitEnded operator co_await(SequenceHandle h) { return {h}; }
+inline WaitFrame NextFrame() {
+    return {};
+}
+inline WaitSeconds Seconds(float seconds) {
+    return {seconds};
+}
+inline WaitEnded operator co_await(SequenceHandle h) {
+    return {h};
+}
 
 }  // namespace host

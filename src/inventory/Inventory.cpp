@@ -11,7 +11,9 @@ namespace game {
 
 namespace {
 
-std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
+std::size_t Index(int slot) {
+    return static_cast<std::size_t>(slot);
+}
 
 bool CheckSlot(int slot, const char* operation) {
     if (Inventory::IsSlot(slot)) return true;
@@ -73,7 +75,8 @@ void Inventory::Put(int slot, const std::vector<std::string>& names, const host:
     haveItem.resize(std::max(haveItem.size(), Index(kSlots)));
     itemImages.resize(std::max(itemImages.size(), Index(kSlots)));
     haveItem[Index(slot)] = names.empty() ? host::OptString{} : host::OptString{names[0]};
-    for (std::size_t l = 0; l < names.size() && l < haveItemNames.size(); ++l) SetDisplayName(l, slot, names[l]);
+    for (std::size_t l = 0; l < names.size() && l < haveItemNames.size(); ++l)
+        SetDisplayName(l, slot, names[l]);
     if (host::Object* object = image.get()) object->SetActive(true);
     PlaceAtSlot(image, slot);
     itemImages[Index(slot)] = image;

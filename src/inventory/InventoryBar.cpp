@@ -84,7 +84,9 @@ void InventoryScript::ClickHighlightedFrame() {
     gm.ItemTextPrint(std::nullopt);
 }
 
-void InventoryMove::Click() { StartSequence(Slide()); }
+void InventoryMove::Click() {
+    StartSequence(Slide());
+}
 
 host::Sequence InventoryMove::Slide() {
     GameManager* gm = GameManager::instance;

@@ -14,8 +14,8 @@ namespace game {
 // On every slot frame, normal and highlighted. Reacts to clicks only.
 class InventoryScript : public host::Component {
 public:
-    bool choise = false;  // true on a highlighted frame
-    int number = 0;       // slot number 0 ... 9
+    bool choise = false;                             // true on a highlighted frame
+    int number = 0;                                  // slot number 0 ... 9
     std::vector<host::ObjectRef> inventorys;         // the ten normal frames
     std::vector<host::ObjectRef> inventorys_choise;  // the ten highlighted frames
 

@@ -79,7 +79,9 @@ void ItemPickup::WrongFeedback() {
     SetActiveAll(falseOffObjects, false);
 }
 
-void GetItem::Click() { ClickWith(PickUpStyle{}); }
+void GetItem::Click() {
+    ClickWith(PickUpStyle{});
+}
 
 void GetItemExtension::Click() {
     PickUpStyle style;

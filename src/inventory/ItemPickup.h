@@ -16,8 +16,8 @@ namespace game {
 // What GetItem and GetItemExtension share: the authored fields and the pick-up itself.
 class ItemPickup : public host::Component {
 public:
-    bool useItem = false;            // the pick-up uses up the selected item (an exchange)
-    host::OptString needItemString;  // item that must be selected; empty or null: no condition
+    bool useItem = false;               // the pick-up uses up the selected item (an exchange)
+    host::OptString needItemString;     // item that must be selected; empty or null: no condition
     std::vector<std::string> itemName;  // display name per language; entry 0 is the item name
     host::ObjectRef itemImage;          // the item's image in the inventory bar
     std::vector<host::ObjectRef> onObjects;
@@ -73,10 +73,10 @@ public:
 
 class GetItemExtension : public ItemPickup {
 public:
-    bool noPlaySFX = false;         // no pick-up sound
-    bool noActiveOff = false;       // the item's object stays active after the pick-up
+    bool noPlaySFX = false;          // no pick-up sound
+    bool noActiveOff = false;        // the item's object stays active after the pick-up
     bool noPrintItemString = false;  // the item's name is not shown
-    int SFXNumber = 0;              // the pick-up sound
+    int SFXNumber = 0;               // the pick-up sound
 
     static void Describe(host::Schema<GetItemExtension>& s) {
         DescribeShared(s);

@@ -16,10 +16,10 @@ namespace game {
 // A target that reacts, in one view, to a click with an accepted item selected.
 class UseItem : public host::Component {
 public:
-    bool useItem = false;         // a successful use uses the item up
-    bool deleteObject = false;    // a successful use deactivates the target itself
-    bool deleteCollider = false;  // a successful use switches the target's collider off
-    host::OptString nowPosition;  // the view the target reacts in; empty or null: a room overview
+    bool useItem = false;                 // a successful use uses the item up
+    bool deleteObject = false;            // a successful use deactivates the target itself
+    bool deleteCollider = false;          // a successful use switches the target's collider off
+    host::OptString nowPosition;          // the view the target reacts in; empty or null: a room overview
     std::vector<std::string> itemString;  // the accepted item names
     int trueSoundNumber = 0;              // played on every success, whatever its value
     std::vector<host::ObjectRef> activeOnObject;
@@ -66,9 +66,9 @@ public:
     bool move_SpeedUp = false;
     bool rotate_SmoothStep = false;
     host::ObjectRef moveObject;
-    float moveX = 0, moveY = 0;                 // local position offset
+    float moveX = 0, moveY = 0;                   // local position offset
     float rotateX = 0, rotateY = 0, rotateZ = 0;  // local Euler angle offset, degrees
-    float moveTime = 0;                          // seconds, each half
+    float moveTime = 0;                           // seconds, each half
 
     static void Describe(host::Schema<UseItem_FalseMoveReturn>& s) {
         DescribeShared(s);

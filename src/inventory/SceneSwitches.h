@@ -16,7 +16,8 @@ namespace game::inventory_detail {
 
 // Entry `index` of an authored list of objects; empty (and a log line naming `list`) past its end.
 inline host::ObjectRef At(const std::vector<host::ObjectRef>& objects, int index, std::string_view list) {
-    if (index >= 0 && static_cast<std::size_t>(index) < objects.size()) return objects[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < objects.size())
+        return objects[static_cast<std::size_t>(index)];
     host::Log(std::string(list) + ": no entry " + std::to_string(index));
     return {};
 }

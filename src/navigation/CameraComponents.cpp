@@ -211,7 +211,8 @@ void MainCamera::EveryFrame() {
     host::DebugRay(ray.origin, ray.direction * kDebugRayLength, {1, 0, 0, 1}, kDebugRaySeconds);
     const host::Object* hit =
         host::Raycast2D({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y}, kPickDistance);
-    if (onClickEffect) StartSequence(clickEffectC(host::ScreenToWorld(pointer, -GetObject().LocalPosition().z)));
+    if (onClickEffect)
+        StartSequence(clickEffectC(host::ScreenToWorld(pointer, -GetObject().LocalPosition().z)));
     host::Log(hit ? "대상: " + hit->Name() : std::string("대상 없음"));
 }
 

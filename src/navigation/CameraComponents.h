@@ -51,7 +51,7 @@ public:
     host::OptString nowPosition;
     host::OptString changePosition;
     int bgmNumber = 0;
-    int moveX = 0, moveY = 0;  // the camera step, in screens
+    int moveX = 0, moveY = 0;                  // the camera step, in screens
     int Arrow_Bottom1_Middle2_Top3_None4 = 0;  // applied only on the faded path
 
     static void Describe(host::Schema<CameraMove>& s);

@@ -35,19 +35,38 @@ void ApplyArrowMode(GameManager& gm, const std::array<bool, kArrowCount>& shown)
 
 }  // namespace
 
-void GameManager::ScreenArrowTop() { ApplyArrowMode(*this, {true, false, false, false, false, false}); }
-void GameManager::ScreenArrowBottom() { ApplyArrowMode(*this, {false, true, false, false, false, false}); }
-void GameManager::ScreenArrowMiddle() { ApplyArrowMode(*this, {false, false, true, true, false, false}); }
-void GameManager::ScreenArrowScroll() { ApplyArrowMode(*this, {false, false, false, false, true, true}); }
-void GameManager::ScreenArrowNone() { ApplyArrowMode(*this, {false, false, false, false, false, false}); }
+void GameManager::ScreenArrowTop() {
+    ApplyArrowMode(*this, {true, false, false, false, false, false});
+}
+void GameManager::ScreenArrowBottom() {
+    ApplyArrowMode(*this, {false, true, false, false, false, false});
+}
+void GameManager::ScreenArrowMiddle() {
+    ApplyArrowMode(*this, {false, false, true, true, false, false});
+}
+void GameManager::ScreenArrowScroll() {
+    ApplyArrowMode(*this, {false, false, false, false, true, true});
+}
+void GameManager::ScreenArrowNone() {
+    ApplyArrowMode(*this, {false, false, false, false, false, false});
+}
 
 void GameManager::ScreenArrowByCode(int arrowNumber) {
     switch (arrowNumber) {
-        case 1: ScreenArrowBottom(); break;
-        case 2: ScreenArrowMiddle(); break;
-        case 3: ScreenArrowTop(); break;
-        case 4: ScreenArrowNone(); break;
-        default: break;  // any other code keeps the current mode
+        case 1:
+            ScreenArrowBottom();
+            break;
+        case 2:
+            ScreenArrowMiddle();
+            break;
+        case 3:
+            ScreenArrowTop();
+            break;
+        case 4:
+            ScreenArrowNone();
+            break;
+        default:
+            break;  // any other code keeps the current mode
     }
 }
 
@@ -59,7 +78,9 @@ void GameManager::CameraMove(float x, float y) {
     camera->SetPosition({p.x + nav::kScreenWidth * x, p.y + nav::kScreenHeight * y, p.z});
 }
 
-void GameManager::CameraMove(float x, float y, float time) { StartSequence(CameraMoveFade(x, y, time)); }
+void GameManager::CameraMove(float x, float y, float time) {
+    StartSequence(CameraMoveFade(x, y, time));
+}
 
 host::Sequence GameManager::CameraMoveFade(float x, float y, float time) {
     StartSequence(FadeIn(time));
@@ -84,7 +105,8 @@ void GameManager::CameraSort() {
     for (int i = 0; i < nav::kWallCount; ++i) {
         const float wall = nav::kScreenWidth * static_cast<float>(i);
         const float x = camera->LocalPosition().x;
-        if (wall - kSnapWindow <= x && x <= wall + kSnapWindow) camera->SetLocalPosition({wall, start.y, start.z});
+        if (wall - kSnapWindow <= x && x <= wall + kSnapWindow)
+            camera->SetLocalPosition({wall, start.y, start.z});
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace game::nav {
 
-host::Object* Element(const std::vector<host::ObjectRef>& array, std::size_t index, std::string_view arrayName) {
+host::Object* Element(const std::vector<host::ObjectRef>& array, std::size_t index,
+                      std::string_view arrayName) {
     if (index < array.size()) return array[index].get();
     static std::set<std::pair<std::string, std::size_t>> reported;
     if (reported.emplace(std::string(arrayName), index).second)

@@ -19,11 +19,14 @@ constexpr int kWallCount = 4;
 
 // Element `index` of an authored array of objects, or null. An index past the end is a fault of
 // the scene data: it is logged once per array and index, and the caller does nothing.
-host::Object* Element(const std::vector<host::ObjectRef>& array, std::size_t index, std::string_view arrayName);
+host::Object* Element(const std::vector<host::ObjectRef>& array, std::size_t index,
+                      std::string_view arrayName);
 
 // An object counts as shown when it has a sprite whose tint alpha is exactly 1.
 bool IsShown(host::Object& object);
-inline bool IsShown(host::ObjectRef object) { return object.get() && IsShown(*object.get()); }
+inline bool IsShown(host::ObjectRef object) {
+    return object.get() && IsShown(*object.get());
+}
 
 // True while the game manager's full-screen fade cover is active (its own flag).
 bool FadeRunning(const GameManager& gameManager);

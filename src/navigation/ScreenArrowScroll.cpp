@@ -124,14 +124,18 @@ bool StepArrow::Gate() {
 }
 
 // The camera has room for a step toward this arrow's end.
-bool StepArrow::BeforeEnd(float cameraX) const { return direction_ < 0 ? cameraX > Limit() : cameraX < Limit(); }
+bool StepArrow::BeforeEnd(float cameraX) const {
+    return direction_ < 0 ? cameraX > Limit() : cameraX < Limit();
+}
 
 void StepArrow::TryStep() {
     const host::Object* camera = host::MainCamera();
     if (camera && Gate() && BeforeEnd(camera->LocalPosition().x)) StartSequence(Move());
 }
 
-void StepArrow::Click() { TryStep(); }
+void StepArrow::Click() {
+    TryStep();
+}
 
 void StepArrow::EveryFrame() {
     if (host::KeyPressed(direction_ < 0 ? host::Key::Left : host::Key::Right)) TryStep();
@@ -143,7 +147,8 @@ host::Sequence StepArrow::Move() {
     const float before = camera->LocalPosition().x;
     if (host::Object* lock = mainHallFade.get()) lock->SetActive(true);
     const host::SequenceHandle cameraStep = StartSequence(Move_SmoothStep(camera, moveX, 0, moveTime));
-    const host::SequenceHandle shadowStep = StartSequence(Move_SmoothStep(mainHallshadow, moveX, 0, moveTime));
+    const host::SequenceHandle shadowStep =
+        StartSequence(Move_SmoothStep(mainHallshadow, moveX, 0, moveTime));
     if (host::Object* other = anotherArrow.get(); other && !other->ActiveSelf()) {
         other->SetTint({1, 1, 1, 1});
         other->SetActive(true);

@@ -17,11 +17,11 @@ namespace game {
 // The continuous pan. The two arrows differ only in their key (and the sign of `moveSpeed`).
 class ScrollArrow : public host::Component {
 public:
-    host::ObjectRef moveObject;  // travels with the camera; its local x is the pan's reference
-    float moveSpeed = 0;         // world units per second, signed: negative pans left
-    float maxX = 0, minX = 0;    // limits of the camera's local x
-    bool isMouseDown = false;    // the pointer holds this arrow
-    bool isKeydown = false;      // the arrow key holds this arrow and drives the pan
+    host::ObjectRef moveObject;         // travels with the camera; its local x is the pan's reference
+    float moveSpeed = 0;                // world units per second, signed: negative pans left
+    float maxX = 0, minX = 0;           // limits of the camera's local x
+    bool isMouseDown = false;           // the pointer holds this arrow
+    bool isKeydown = false;             // the arrow key holds this arrow and drives the pan
     host::SequenceHandle moveSequence;  // the running pan, so that a release can stop it
 
     host::Sequence Activated() override;
@@ -54,8 +54,8 @@ public:
 // One step per click or key press. `limit` is minX for the left arrow and maxX for the right.
 class StepArrow : public host::Component {
 public:
-    float moveX = 0;     // signed step in world units
-    float moveTime = 0;  // seconds per step
+    float moveX = 0;                 // signed step in world units
+    float moveTime = 0;              // seconds per step
     host::ObjectRef mainHallshadow;  // moved along with the camera
     host::ObjectRef mainHallFade;    // active while a step runs; locks both step arrows
     host::ObjectRef anotherArrow;    // the opposite step arrow

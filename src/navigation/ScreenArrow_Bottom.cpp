@@ -71,19 +71,24 @@ void ScreenArrow_Bottom::Work_1() {
 }
 
 void ScreenArrow_Bottom::Work_015() {
-    if (const views::ViewRow* row = views::FindRow(views::ShortFadeRows(), GameManager::instance->nowPosition))
+    if (const views::ViewRow* row =
+            views::FindRow(views::ShortFadeRows(), GameManager::instance->nowPosition))
         Apply(*row);
 }
 
 host::Object* ScreenArrow_Bottom::RoomObject(views::Room room, int element) {
     const auto index = static_cast<std::size_t>(element);
     switch (room) {
-        case views::Room::MainHall: return nav::Element(mainHallObjects, index, "mainHallObjects");
-        case views::Room::AlchemistRoom: return nav::Element(alchemistRoomObjects, index, "alchemistRoomObjects");
+        case views::Room::MainHall:
+            return nav::Element(mainHallObjects, index, "mainHallObjects");
+        case views::Room::AlchemistRoom:
+            return nav::Element(alchemistRoomObjects, index, "alchemistRoomObjects");
         case views::Room::AstronomerRoom:
             return nav::Element(astronomerRoomObjects, index, "astronomerRoomObjects");
-        case views::Room::BiologistRoom: return nav::Element(biologistRoomObjects, index, "biologistRoomObjects");
-        case views::Room::LastRoom: return nav::Element(lastRoomObjects, index, "lastRoomObjects");
+        case views::Room::BiologistRoom:
+            return nav::Element(biologistRoomObjects, index, "biologistRoomObjects");
+        case views::Room::LastRoom:
+            return nav::Element(lastRoomObjects, index, "lastRoomObjects");
     }
     return nullptr;
 }
@@ -92,14 +97,16 @@ host::Object* ScreenArrow_Bottom::RoomBackground(views::Room room, int backgroun
     GameManager& gm = *GameManager::instance;
     const auto index = static_cast<std::size_t>(background);
     switch (room) {
-        case views::Room::MainHall: return gm.backGround_MainHall.get();
+        case views::Room::MainHall:
+            return gm.backGround_MainHall.get();
         case views::Room::AlchemistRoom:
             return nav::Element(gm.backGround_AlchemistRoom, index, "backGround_AlchemistRoom");
         case views::Room::AstronomerRoom:
             return nav::Element(gm.backGround_AstronomerRoom, index, "backGround_AstronomerRoom");
         case views::Room::BiologistRoom:
             return nav::Element(gm.backGround_BiologistRoom, index, "backGround_BiologistRoom");
-        case views::Room::LastRoom: return nav::Element(gm.backGround_LastRoom, index, "backGround_LastRoom");
+        case views::Room::LastRoom:
+            return nav::Element(gm.backGround_LastRoom, index, "backGround_LastRoom");
     }
     return nullptr;
 }
@@ -124,7 +131,9 @@ void ScreenArrow_Bottom::Apply(const views::ViewRow& row) {
                 bg->SetLocalScale({r.scale, r.scale, 1});
             }
             break;
-        case views::Restoration::Kind::Step: gm.CameraMove(r.x, r.y); break;
+        case views::Restoration::Kind::Step:
+            gm.CameraMove(r.x, r.y);
+            break;
     }
 
     for (int element : row.colliderOn) gm.ColliderOn(RoomObject(row.room, element));
@@ -132,21 +141,36 @@ void ScreenArrow_Bottom::Apply(const views::ViewRow& row) {
     bool trapCheck = false;
     for (const views::Extra& extra : row.also) {
         switch (extra.kind) {
-            case views::Extra::Kind::Show: gm.TransparencyOn(RoomObject(row.room, extra.object), false); break;
+            case views::Extra::Kind::Show:
+                gm.TransparencyOn(RoomObject(row.room, extra.object), false);
+                break;
             case views::Extra::Kind::ShowWithCollider:
                 gm.TransparencyOn(RoomObject(row.room, extra.object), true);
                 break;
-            case views::Extra::Kind::Deactivate: gm.ActiveOff(RoomObject(row.room, extra.object)); break;
-            case views::Extra::Kind::LidDrop: StartSequence(EggCupLidDrop()); break;
-            case views::Extra::Kind::TrapCheck: trapCheck = true; break;
+            case views::Extra::Kind::Deactivate:
+                gm.ActiveOff(RoomObject(row.room, extra.object));
+                break;
+            case views::Extra::Kind::LidDrop:
+                StartSequence(EggCupLidDrop());
+                break;
+            case views::Extra::Kind::TrapCheck:
+                trapCheck = true;
+                break;
         }
     }
 
     switch (row.mode) {
-        case views::ArrowMode::Scroll: gm.ScreenArrowScroll(); break;
-        case views::ArrowMode::Middle: gm.ScreenArrowMiddle(); break;
-        case views::ArrowMode::Bottom: gm.ScreenArrowBottom(); break;
-        case views::ArrowMode::Unchanged: break;
+        case views::ArrowMode::Scroll:
+            gm.ScreenArrowScroll();
+            break;
+        case views::ArrowMode::Middle:
+            gm.ScreenArrowMiddle();
+            break;
+        case views::ArrowMode::Bottom:
+            gm.ScreenArrowBottom();
+            break;
+        case views::ArrowMode::Unchanged:
+            break;
     }
 
     if (trapCheck) TrapCheck();

@@ -82,9 +82,13 @@ host::Sequence SideArrow::Glide(float offset) {
     }
 }
 
-host::Sequence SideArrow::smoothMouseDown() { return Glide(static_cast<float>(direction_) * kDrift); }
+host::Sequence SideArrow::smoothMouseDown() {
+    return Glide(static_cast<float>(direction_) * kDrift);
+}
 
-host::Sequence SideArrow::smoothMouseUp() { return Glide(0.0f); }
+host::Sequence SideArrow::smoothMouseUp() {
+    return Glide(0.0f);
+}
 
 // Started together with a turn: waits out the turn's fade, plus one frame so that it reads the
 // camera after the jump, then glides onto the new wall.

@@ -1,5 +1,4 @@
 #include "persistence/DataManager.h"
-#include "persistence/CameraBands.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "host/Host.h"
+#include "persistence/CameraBands.h"
 #include "persistence/Resolutions.h"
 #include "persistence/SaveFiles.h"
 
@@ -186,7 +186,8 @@ void DataManager::SaveData(int nowSlot) {
             }
         }
     }
-    if (!host::WriteFileAtomic(name, text)) host::Log(name + " could not be written; the previous file is kept");
+    if (!host::WriteFileAtomic(name, text))
+        host::Log(name + " could not be written; the previous file is kept");
 }
 
 std::optional<host::Json> DataManager::ReadGameFile(int slot) {
@@ -210,7 +211,9 @@ std::optional<host::Json> DataManager::ReadGameFile(int slot) {
     return std::nullopt;
 }
 
-bool DataManager::PrepareGameFile() { return ReadGameFile(1).has_value(); }
+bool DataManager::PrepareGameFile() {
+    return ReadGameFile(1).has_value();
+}
 
 void DataManager::LoadData(int nowSlot) {
     std::optional<host::Json> file = ReadGameFile(nowSlot);
@@ -326,7 +329,9 @@ void DataManager::SaveOptionData() {
         host::Log(name + " could not be written; the previous file is kept");
 }
 
-bool DataManager::OptionFileUsable() { return savefile::ReadObject(FileName(0)).has_value(); }
+bool DataManager::OptionFileUsable() {
+    return savefile::ReadObject(FileName(0)).has_value();
+}
 
 void DataManager::OptionLoad() {
     if (!host::FileExists(FileName(0))) return;

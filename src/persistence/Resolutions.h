@@ -8,7 +8,7 @@
 namespace game {
 
 struct ResolutionEntry {
-    float checkX;     // local x of the button and of the check mark over it
+    float checkX;  // local x of the button and of the check mark over it
     int width, height;
     bool fullScreen;
     const char* logLine;  // logged when the option file restores it

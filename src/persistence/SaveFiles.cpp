@@ -93,7 +93,8 @@ std::string MoveAside(std::string_view name) {
     std::string target = base;
     for (int n = 1; host::FileExists(target); ++n) {
         if (n > 9999) {
-            host::Log(std::string(name) + " could not be moved aside: every name up to " + target + " is taken");
+            host::Log(std::string(name) + " could not be moved aside: every name up to " + target +
+                      " is taken");
             return {};
         }
         target = base + "." + std::to_string(n);

@@ -43,8 +43,8 @@ inline std::string Frame(const std::string& objects) {
       {"name": "ItemName", "position": [30000, 0, 0], "text": {"text": ""}},
       {"name": "Arrows", "children": [)" +
                     arrow("Top", -20000) + "," + arrow("Bottom", -19000) + "," + arrow("Left", -18000) + "," +
-                    arrow("Right", -17000) + "," + arrow("ScrollLeft", -16000) + "," + arrow("ScrollRight", -15000) +
-                    "]}";
+                    arrow("Right", -17000) + "," + arrow("ScrollLeft", -16000) + "," +
+                    arrow("ScrollRight", -15000) + "]}";
     if (!objects.empty()) s += ",\n" + objects;
     s += "]}";
     return s;

@@ -18,7 +18,7 @@ enum class Trigger { FirstFrame, Activation, Click };
 struct ShapeCase {
     const char* name;
     Trigger trigger;
-    std::string component;  // the Subject's component, JSON
+    std::string component;                   // the Subject's component, JSON
     std::function<void(GameScene&)> atOnce;  // right after the trigger frame
     std::function<void(GameScene&)> after;   // the frame the wait of 0.5 s ends
     bool targetColliderOn = true;
@@ -27,9 +27,15 @@ struct ShapeCase {
 constexpr float kDelay = 0.5f;
 constexpr int kDelayFrames = 30;  // 0.5 s at 60 frames a second
 
-bool ColliderOn(GameScene& g, const char* path) { return g.At(path)->ColliderEnabled(); }
-bool Active(GameScene& g, const char* path) { return g.At(path)->ActiveSelf(); }
-float Alpha(GameScene& g, const char* path) { return g.At(path)->Tint().a; }
+bool ColliderOn(GameScene& g, const char* path) {
+    return g.At(path)->ColliderEnabled();
+}
+bool Active(GameScene& g, const char* path) {
+    return g.At(path)->ActiveSelf();
+}
+float Alpha(GameScene& g, const char* path) {
+    return g.At(path)->Tint().a;
+}
 
 std::string Objects(const ShapeCase& c) {
     const bool subjectActive = c.trigger != Trigger::Activation;
@@ -52,9 +58,14 @@ TEST_P(DelayedActions, ActOnceAtTheTriggerAndAgainWhenTheDelayIsOver) {
     ASSERT_TRUE(g.Load(Objects(c)));
     g.host.Steps(1);
     switch (c.trigger) {
-        case Trigger::FirstFrame: break;  // the frame just run was the first
-        case Trigger::Activation: g.At("Subject")->SetActive(true); break;
-        case Trigger::Click: ASSERT_TRUE(g.host.Click("Subject")); break;
+        case Trigger::FirstFrame:
+            break;  // the frame just run was the first
+        case Trigger::Activation:
+            g.At("Subject")->SetActive(true);
+            break;
+        case Trigger::Click:
+            ASSERT_TRUE(g.host.Click("Subject"));
+            break;
     }
     if (c.atOnce) c.atOnce(g);
     g.host.Steps(kDelayFrames - 1);
@@ -139,7 +150,8 @@ const ShapeCase kCases[] = {
          EXPECT_EQ(g.SoundCount(2), 1);
      }},
     {"StartBGM", Trigger::FirstFrame, R"({"type": "StartBGM", "bgmNumber": 1, "delayTime": 0.5})",
-     [](GameScene& g) { EXPECT_FALSE(g.MusicPlaying(1)); }, [](GameScene& g) { EXPECT_TRUE(g.MusicPlaying(1)); }},
+     [](GameScene& g) { EXPECT_FALSE(g.MusicPlaying(1)); },
+     [](GameScene& g) { EXPECT_TRUE(g.MusicPlaying(1)); }},
     // Sound 0 is played too: for these members 0 is a sound like any other.
     {"StartSFX", Trigger::FirstFrame,
      R"({"type": "StartSFX", "colliderOff": true, "colliderOffObject": "Target", "sfxNumber": 0, "delayTime": 0.5})",
@@ -219,7 +231,9 @@ const ShapeCase kCases[] = {
      }},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Members, DelayedActions, ::testing::ValuesIn(kCases), CaseName);
 
@@ -236,9 +250,10 @@ class StartObjectFadeInOutChoice : public ::testing::TestWithParam<FadeChoice> {
 TEST_P(StartObjectFadeInOutChoice, LogsTheFadeItStartsAfterTheDelay) {
     const FadeChoice& c = GetParam();
     GameScene g;
-    ASSERT_TRUE(g.Load(std::string(R"({"name": "Subject", "components": [{"type": "StartObjectFadeInOut", "fadeOut": )") +
-                       (c.fadeOut ? "true" : "false") + R"(, "smoothStep": )" + (c.smoothStep ? "true" : "false") +
-                       R"(, "colliderOff": true, "fadeObject": "Target", "fadeTime": 1, "sfxNumber": 7, "delayTime": 0.5}]},
+    ASSERT_TRUE(g.Load(
+        std::string(R"({"name": "Subject", "components": [{"type": "StartObjectFadeInOut", "fadeOut": )") +
+        (c.fadeOut ? "true" : "false") + R"(, "smoothStep": )" + (c.smoothStep ? "true" : "false") +
+        R"(, "colliderOff": true, "fadeObject": "Target", "fadeTime": 1, "sfxNumber": 7, "delayTime": 0.5}]},
         {"name": "Target", "sprite": {"shape": "rect", "tint": [1, 0, 0, 0.5]}, "collider": {"rect": [10, 10]}})"));
     g.host.Steps(1);
     EXPECT_FALSE(g.At("Target")->ColliderEnabled());

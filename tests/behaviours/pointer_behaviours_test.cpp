@@ -33,8 +33,10 @@ TEST_P(HeldMove, BoundHoldsFromTheFirstFrame) {
     const HeldMoveCase& c = GetParam();
     GameScene g;
     ASSERT_TRUE(g.Load(std::string(R"({"name": "Handle", "collider": {"rect": [200, 200]}, "components": [
-        {"type": "OnClickDownMove", )") + c.flags + R"(, "moveObject": "Box", "moveX": )" + std::to_string(c.moveX) +
-                       R"(, "moveY": 0, "maxX": )" + std::to_string(c.maxX) + R"(, "maxY": )" + std::to_string(c.maxY) +
+        {"type": "OnClickDownMove", )") +
+                       c.flags + R"(, "moveObject": "Box", "moveX": )" + std::to_string(c.moveX) +
+                       R"(, "moveY": 0, "maxX": )" + std::to_string(c.maxX) + R"(, "maxY": )" +
+                       std::to_string(c.maxY) +
                        R"(}]},
         {"name": "Box", "position": [300, 20, 5]})"));
     g.host.Steps(1);
@@ -190,15 +192,14 @@ TEST(OnDragRotateSort, SnapOffsetRoundsHalvesToEvenTheShortWay) {
         float angle, interval, offset;
     };
     const Case cases[] = {
-        {350, 90, 10},   // k = 4: 360 is the short way, +10
-        {45, 90, -45},   // k = 0.5 -> 0 (even)
-        {135, 90, 45},   // k = 1.5 -> 2 (even)
-        {225, 90, -45},  // k = 2.5 -> 2
-        {315, 90, 45},   // k = 3.5 -> 4, 360 - 315
-        {0, 90, 0},
-        {100, 36, 8},    // k = 2.78 -> 3
-        {190, 120, 50},  // k = 1.58 -> 2: 240 - 190
-        {300, 120, -60}, // k = 2.5 -> 2: 240 - 300
+        {350, 90, 10},                  // k = 4: 360 is the short way, +10
+        {45, 90, -45},                  // k = 0.5 -> 0 (even)
+        {135, 90, 45},                  // k = 1.5 -> 2 (even)
+        {225, 90, -45},                 // k = 2.5 -> 2
+        {315, 90, 45},                  // k = 3.5 -> 4, 360 - 315
+        {0, 90, 0},      {100, 36, 8},  // k = 2.78 -> 3
+        {190, 120, 50},                 // k = 1.58 -> 2: 240 - 190
+        {300, 120, -60},                // k = 2.5 -> 2: 240 - 300
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(game::OnDragRotateSort::SnapOffset(c.angle, c.interval), c.offset)
@@ -240,12 +241,13 @@ class PaperZoomClose : public ::testing::TestWithParam<PaperCase> {};
 TEST_P(PaperZoomClose, ClosingSetsTheArrowModeByItsCode) {
     const PaperCase& c = GetParam();
     GameScene g;
-    ASSERT_TRUE(g.Load(std::string(R"({"name": "Paper", "position": [-1000, 0, 0], "collider": {"rect": [200, 200]},
+    ASSERT_TRUE(
+        g.Load(std::string(R"({"name": "Paper", "position": [-1000, 0, 0], "collider": {"rect": [200, 200]},
         "components": [{"type": "PaperZoomToggle", "on": true, "zoomPapaer": "BigPaper", "sfxNumber": 12}]},
         {"name": "BigPaper", "active": false, "position": [1000, 0, 0], "collider": {"rect": [200, 200]},
          "components": [{"type": "PaperZoomToggle", "on": false, "zoomPapaer": "BigPaper",
                          "offArrowNumber_1Bottom_2Middle_3Top_4None": )") +
-                       std::to_string(c.code) + "}]}"));
+               std::to_string(c.code) + "}]}"));
     g.host.Steps(1);
     g.Manager().ScreenArrowBottom();
     ASSERT_TRUE(g.host.Click("Paper"));
@@ -265,8 +267,8 @@ TEST_P(PaperZoomClose, ClosingSetsTheArrowModeByItsCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PaperZoomClose,
-                         ::testing::Values(PaperCase{0, -1}, PaperCase{5, -1}, PaperCase{1, 1}, PaperCase{2, 2},
-                                           PaperCase{3, 0}, PaperCase{4, -2}));
+                         ::testing::Values(PaperCase{0, -1}, PaperCase{5, -1}, PaperCase{1, 1},
+                                           PaperCase{2, 2}, PaperCase{3, 0}, PaperCase{4, -2}));
 
 struct BubbleCase {
     const char* itemString;
@@ -281,7 +283,8 @@ TEST_P(BubbleOnClick, ShowsUnlessExactlyTheItemIsSelected) {
     const BubbleCase& c = GetParam();
     GameScene g;
     ASSERT_TRUE(g.Load(std::string(R"({"name": "Door", "collider": {"rect": [200, 200]}, "components": [
-        {"type": "ThoughtSpeechBubble", "itemString": ")") + c.itemString + R"(", "Bubbles": ["Bubble", "Picture"]}]},
+        {"type": "ThoughtSpeechBubble", "itemString": ")") +
+                       c.itemString + R"(", "Bubbles": ["Bubble", "Picture"]}]},
         {"name": "Bubble", "active": false, "sprite": {"shape": "rect"}},
         {"name": "Picture", "active": false, "sprite": {"shape": "rect"}})"));
     g.host.Steps(1);

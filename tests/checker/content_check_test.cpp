@@ -28,7 +28,8 @@ Json Obj(const std::string& name, Json components = Json::array(), Json children
 // sound effects 0-3, music 0-5, display texts 0-5 in two languages, one item "Key" given by "Key"
 // with its image in the data manager's list, and one saved object.
 Json GoodScene() {
-    Json slots = Json::array(), chosen = Json::array(), slotPaths = Json::array(), chosenPaths = Json::array();
+    Json slots = Json::array(), chosen = Json::array(), slotPaths = Json::array(),
+         chosenPaths = Json::array();
     for (int i = 0; i < 10; ++i) {
         slots.push_back(Obj("Slot " + std::to_string(i)));
         chosen.push_back(Obj("Chosen " + std::to_string(i)));
@@ -44,7 +45,8 @@ Json GoodScene() {
         arrows.push_back(Obj("Arrow " + std::to_string(i)));
         arrowPaths.push_back("Arrows/Arrow " + std::to_string(i));
     }
-    Json texts = Json::array({Json{{"text", {"", "a", "b", "c", "d", "e"}}}, Json{{"text", {"", "A", "B", "C", "D", "E"}}}});
+    Json texts = Json::array(
+        {Json{{"text", {"", "a", "b", "c", "d", "e"}}}, Json{{"text", {"", "A", "B", "C", "D", "E"}}}});
     Json objects = Json::array({
         Obj("Audio Manager", Json::array({{{"type", "AudioManager"},
                                            {"sfxClip", {"sfx0", "sfx1", "sfx2", "sfx3"}},
@@ -61,10 +63,17 @@ Json GoodScene() {
                                           {"itemImage", {"Bar/Key Image"}}}})),
         bar,
         Obj("Arrows", Json::array(), arrows),
-        Obj("Saved", Json::array(), Json::array({Obj("Lamp", Json::array({{{"type", "OnClickSFX"}, {"sfxNumber", 3}}}))})),
-        Obj("Key", Json::array({{{"type", "GetItem"}, {"itemName", {"Key", "열쇠"}}, {"itemImage", "Bar/Key Image"},
-                                 {"falseSFXNumber", 0}, {"falseTextNumber", 5}}})),
-        Obj("Door", Json::array({{{"type", "RoomDoor"}, {"moveX", 0}, {"moveY", 2160}, {"bgmNumber", 1},
+        Obj("Saved", Json::array(),
+            Json::array({Obj("Lamp", Json::array({{{"type", "OnClickSFX"}, {"sfxNumber", 3}}}))})),
+        Obj("Key", Json::array({{{"type", "GetItem"},
+                                 {"itemName", {"Key", "열쇠"}},
+                                 {"itemImage", "Bar/Key Image"},
+                                 {"falseSFXNumber", 0},
+                                 {"falseTextNumber", 5}}})),
+        Obj("Door", Json::array({{{"type", "RoomDoor"},
+                                  {"moveX", 0},
+                                  {"moveY", 2160},
+                                  {"bgmNumber", 1},
                                   {"roomNameTextNumber", 0}}})),
     });
     return Json{{"objects", objects}};
@@ -76,11 +85,17 @@ Json& Named(Json& scene, const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
-Json& FirstComponent(Json& scene, const std::string& name) { return Named(scene, name)["components"][0]; }
+Json& FirstComponent(Json& scene, const std::string& name) {
+    return Named(scene, name)["components"][0];
+}
 
-Json& Lamp(Json& scene) { return Named(scene, "Saved")["children"][0]["components"][0]; }
+Json& Lamp(Json& scene) {
+    return Named(scene, "Saved")["children"][0]["components"][0];
+}
 
-void AddRoot(Json& scene, Json object) { scene["objects"].push_back(std::move(object)); }
+void AddRoot(Json& scene, Json object) {
+    scene["objects"].push_back(std::move(object));
+}
 
 std::vector<std::string> Findings(const Json& scene) {
     engine::HeadlessHost host;
@@ -102,7 +117,9 @@ struct SlipCase {
     const char* finding;  // the one finding expected; empty: none
 };
 
-void PrintTo(const SlipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SlipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentCheckSlips : public testing::TestWithParam<SlipCase> {};
 
@@ -126,20 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Json& s) { FirstComponent(s, "Game Manager")["inventoryArrows"] = {"Bar/Next"}; },
                  "Game Manager: GameManager.inventoryArrows: has 1 entry, but the code uses entries up to 1 "
                  "(needs 2)"},
-        SlipCase{"EmptyItemNameList",
-                 [](Json& s) { FirstComponent(s, "Key")["itemName"] = Json::array(); },
+        SlipCase{"EmptyItemNameList", [](Json& s) { FirstComponent(s, "Key")["itemName"] = Json::array(); },
                  "Key: GetItem.itemName: has 0 entries, but the code uses entries up to 0 (needs 1)"},
-        SlipCase{"SoundEffectPastTheClips",
-                 [](Json& s) { Lamp(s)["sfxNumber"] = 4; },
-                 "Saved/Lamp: OnClickSFX.sfxNumber: sound effect 4 has no entry (Audio Manager: AudioManager.sfxClip "
+        SlipCase{"SoundEffectPastTheClips", [](Json& s) { Lamp(s)["sfxNumber"] = 4; },
+                 "Saved/Lamp: OnClickSFX.sfxNumber: sound effect 4 has no entry (Audio Manager: "
+                 "AudioManager.sfxClip "
                  "has 4)"},
-        SlipCase{"SoundEffectWithANullClip",
-                 [](Json& s) {
-                     FirstComponent(s, "Audio Manager")["sfxClip"][2] = nullptr;
-                     AddRoot(s, Obj("Bell", Json::array({{{"type", "OnClickObjectOnOff"}, {"sfxNumber", 2}}})));
-                 },
-                 "Bell: OnClickObjectOnOff.sfxNumber: sound effect 2 has no clip (Audio Manager: "
-                 "AudioManager.sfxClip[2] is null)"},
+        SlipCase{
+            "SoundEffectWithANullClip",
+            [](Json& s) {
+                FirstComponent(s, "Audio Manager")["sfxClip"][2] = nullptr;
+                AddRoot(s, Obj("Bell", Json::array({{{"type", "OnClickObjectOnOff"}, {"sfxNumber", 2}}})));
+            },
+            "Bell: OnClickObjectOnOff.sfxNumber: sound effect 2 has no clip (Audio Manager: "
+            "AudioManager.sfxClip[2] is null)"},
         SlipCase{"ZeroIsNoneForAWrongAttemptSound",
                  [](Json& s) { FirstComponent(s, "Audio Manager")["sfxClip"] = Json::array(); },
                  // The lamp's sound 3 is then missing; the key's falseSFXNumber 0 is not.
@@ -153,9 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Target: UseItem.trueSoundNumber: sound effect 0 has no entry (Audio Manager: "
                  "AudioManager.sfxClip has 0)"},
-        SlipCase{"MusicPastTheClips",
-                 [](Json& s) { AddRoot(s, Obj("Tune", Json::array({{{"type", "StartBGM"}, {"bgmNumber", 6}}}))); },
-                 "Tune: StartBGM.bgmNumber: music 6 has no entry (Audio Manager: AudioManager.bgmClip has 6)"},
+        SlipCase{
+            "MusicPastTheClips",
+            [](Json& s) {
+                AddRoot(s, Obj("Tune", Json::array({{{"type", "StartBGM"}, {"bgmNumber", 6}}})));
+            },
+            "Tune: StartBGM.bgmNumber: music 6 has no entry (Audio Manager: AudioManager.bgmClip has 6)"},
         SlipCase{"MusicZeroIsAnEntry",
                  [](Json& s) {
                      FirstComponent(s, "Audio Manager")["bgmClip"] = {nullptr, "bgm1"};
@@ -164,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tune: StartBGM.bgmNumber: music 0 has no clip (Audio Manager: AudioManager.bgmClip[0] is "
                  "null)"},
         SlipCase{"DisplayTextMissingInOneLanguage",
-                 [](Json& s) { FirstComponent(s, "Game Manager")["textArr"][1]["text"] = {"", "A", "B"}; },
+                 [](Json& s) {
+                     FirstComponent(s, "Game Manager")["textArr"][1]["text"] = {"", "A", "B"};
+                 },
                  "Key: GetItem.falseTextNumber: display text 5 has no entry (Game Manager: "
                  "GameManager.textArr[1].text has 3)"},
         SlipCase{"DisplayTextZeroIsAnEntryForARoomName",
@@ -181,20 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 {"itemImage", "Bar/Key Image"}}})));
                  },
                  "Second Key: GetItemExtension.itemName: item \"Key\" is also handed out by Key"},
-        SlipCase{"ItemImageNotInTheDataManagersList",
-                 [](Json& s) { FirstComponent(s, "Data Manager")["itemImage"] = {"Bar/Next"}; },
-                 "Key: GetItem.itemImage: the bar image Bar/Key Image of item \"Key\" is not in Data Manager: "
-                 "DataManager.itemImage"},
-        SlipCase{"ItemWithoutImage",
-                 [](Json& s) { FirstComponent(s, "Key")["itemImage"] = nullptr; },
+        SlipCase{
+            "ItemImageNotInTheDataManagersList",
+            [](Json& s) { FirstComponent(s, "Data Manager")["itemImage"] = {"Bar/Next"}; },
+            "Key: GetItem.itemImage: the bar image Bar/Key Image of item \"Key\" is not in Data Manager: "
+            "DataManager.itemImage"},
+        SlipCase{"ItemWithoutImage", [](Json& s) { FirstComponent(s, "Key")["itemImage"] = nullptr; },
                  "Key: GetItem.itemImage: item \"Key\" has no bar image"},
-        SlipCase{"SavedObjectSetsTheArrowModeOnItsFirstFrame",
-                 [](Json& s) {
-                     Named(s, "Saved")["components"] = {{{"type", "StartScreenArrowControl"}, {"middle", true}}};
-                     FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
-                 },
-                 "Saved: StartScreenArrowControl: sets the arrow mode on its first frame, and it is "
-                 "DataManager.onOffObjects0[0] (Data Manager), which a load restores"},
+        SlipCase{
+            "SavedObjectSetsTheArrowModeOnItsFirstFrame",
+            [](Json& s) {
+                Named(s, "Saved")["components"] = {{{"type", "StartScreenArrowControl"}, {"middle", true}}};
+                FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
+            },
+            "Saved: StartScreenArrowControl: sets the arrow mode on its first frame, and it is "
+            "DataManager.onOffObjects0[0] (Data Manager), which a load restores"},
         SlipCase{"ObjectUnderASavedOneMovesTheCameraOnItsFirstFrame",
                  [](Json& s) {
                      Named(s, "Saved")["children"][0]["components"].push_back({{"type", "DoesSaveExist"}});
@@ -202,21 +225,20 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Saved/Lamp: DoesSaveExist: moves the camera on its first frame, and it is under Saved, "
                  "DataManager.onOffObjects0[0] (Data Manager), which a load restores"},
-        SlipCase{"DoorHeightInNoBand",
-                 [](Json& s) { FirstComponent(s, "Door")["moveY"] = 3000; },
-                 "Door: RoomDoor.moveY: camera height 3000 lies in no camera band, so a game saved in that room "
-                 "loads nowhere"},
-        SlipCase{"DoorHeightOnABandsBound",
-                 [](Json& s) { FirstComponent(s, "Door")["moveY"] = 2660; },
-                 "Door: RoomDoor.moveY: camera height 2660 lies in no camera band, so a game saved in that room "
-                 "loads nowhere"},
-        SlipCase{"DoorInTheMainHallsBand",
-                 [](Json& s) { FirstComponent(s, "Door")["moveY"] = 0; },
+        SlipCase{
+            "DoorHeightInNoBand", [](Json& s) { FirstComponent(s, "Door")["moveY"] = 3000; },
+            "Door: RoomDoor.moveY: camera height 3000 lies in no camera band, so a game saved in that room "
+            "loads nowhere"},
+        SlipCase{
+            "DoorHeightOnABandsBound", [](Json& s) { FirstComponent(s, "Door")["moveY"] = 2660; },
+            "Door: RoomDoor.moveY: camera height 2660 lies in no camera band, so a game saved in that room "
+            "loads nowhere"},
+        SlipCase{"DoorInTheMainHallsBand", [](Json& s) { FirstComponent(s, "Door")["moveY"] = 0; },
                  "Door: RoomDoor.moveY: camera height 0 lies in the main hall's band, not a room's"},
-        SlipCase{"DoorWithAnotherBandsMusic",
-                 [](Json& s) { FirstComponent(s, "Door")["bgmNumber"] = 2; },
-                 "Door: RoomDoor.bgmNumber: music 2 is not music 1 of the camera band of height 2160, which a "
-                 "load of a game saved in that room plays"},
+        SlipCase{
+            "DoorWithAnotherBandsMusic", [](Json& s) { FirstComponent(s, "Door")["bgmNumber"] = 2; },
+            "Door: RoomDoor.bgmNumber: music 2 is not music 1 of the camera band of height 2160, which a "
+            "load of a game saved in that room plays"},
         SlipCase{"LastRoomDoorMayPlayItsSecondMusic",
                  [](Json& s) {
                      FirstComponent(s, "Door")["moveY"] = 8640;
@@ -233,7 +255,8 @@ TEST(ContentCheck, RunnerCheckReportsFindingsAndRefusesTheScene) {
     std::ofstream(file) << scene.dump();
     std::ostringstream out, err;
     EXPECT_EQ(engine::sim::CheckScene(file.string(), out, err), engine::sim::kBadInput);
-    EXPECT_NE(err.str().find("Door: RoomDoor.moveY: camera height 3000 lies in no camera band"), std::string::npos)
+    EXPECT_NE(err.str().find("Door: RoomDoor.moveY: camera height 3000 lies in no camera band"),
+              std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find(": 1 problem\n"), std::string::npos) << err.str();
     std::filesystem::remove(file);
@@ -241,7 +264,8 @@ TEST(ContentCheck, RunnerCheckReportsFindingsAndRefusesTheScene) {
 
 TEST(ContentCheck, ShippedSceneHasNoFindings) {
     std::ostringstream out, err;
-    EXPECT_EQ(engine::sim::CheckScene(engine::DefaultScenePath(), out, err), engine::sim::kPassed) << err.str();
+    EXPECT_EQ(engine::sim::CheckScene(engine::DefaultScenePath(), out, err), engine::sim::kPassed)
+        << err.str();
 }
 
 }  // namespace

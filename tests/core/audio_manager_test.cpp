@@ -9,7 +9,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         am->sfxClip = {host::AudioClip{"click", 0.5f}, host::AudioClip{"long", 1.0f}};
-        am->bgmClip = {host::AudioClip{"theme0", 30}, host::AudioClip{"theme1", 40}, host::AudioClip{"theme2", 50}};
+        am->bgmClip = {host::AudioClip{"theme0", 30}, host::AudioClip{"theme1", 40},
+                       host::AudioClip{"theme2", 50}};
     }
     int Count(const std::string& name) {
         int n = 0;

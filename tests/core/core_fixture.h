@@ -2,9 +2,9 @@
 // the game core.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"

@@ -302,7 +302,7 @@ TEST_F(GameManagerTest, DarkFlashAlpha) {
     Frames(59);  // 1 s
     EXPECT_GE(AlphaOf("UI/Dark"), 0.25f - 1e-4f);
     EXPECT_LE(AlphaOf("UI/Dark"), 0.25f + 0.25f / 60 + 1e-4f);  // plus at most one frame's worth
-    Frames(62);  // 2 s plus one frame
+    Frames(62);                                                 // 2 s plus one frame
     EXPECT_NEAR(AlphaOf("UI/Dark"), 0.0f, 2 * 0.25f / 60 + 1e-4f);
     // Then deactivated: with exact sums at once; the sums of 1/60 s frame times fall just short of
     // 1 s, which adds one step to the rise and one to the fall.

@@ -9,48 +9,87 @@
 namespace coretest {
 namespace {
 
+using game::GameManager;
 using host::ObjectRef;
 using host::Sequence;
 using host::Vec3;
-using game::GameManager;
 
 struct CurveRow {
     const char* member;
-    float (*curve)(float);  // the curve the member uses
+    float (*curve)(float);                                   // the curve the member uses
     std::function<Sequence(GameManager&, ObjectRef)> start;  // duration 1
-    std::function<float(host::Object&)> progress;           // 0 at the start, 1 at the end
+    std::function<float(host::Object&)> progress;            // 0 at the start, 1 at the end
     float s25, s50, s75;
     int lag;  // 1 for MoveTowardsDirection, whose step writes the fraction from before the step
 };
 
-float MovedX(host::Object& o) { return (o.LocalPosition().x - 10) / 100; }
-float MovedY(host::Object& o) { return (o.LocalPosition().y - 20) / 100; }
-float TurnedZ(host::Object& o) { return o.LocalEulerAngles().z / 100; }
-float ScaledX(host::Object& o) { return (o.LocalScale().x - 1) / 2; }
-float Alpha(host::Object& o) { return o.Tint().a; }
-float Faded(host::Object& o) { return 1 - o.Tint().a; }
+float MovedX(host::Object& o) {
+    return (o.LocalPosition().x - 10) / 100;
+}
+float MovedY(host::Object& o) {
+    return (o.LocalPosition().y - 20) / 100;
+}
+float TurnedZ(host::Object& o) {
+    return o.LocalEulerAngles().z / 100;
+}
+float ScaledX(host::Object& o) {
+    return (o.LocalScale().x - 1) / 2;
+}
+float Alpha(host::Object& o) {
+    return o.Tint().a;
+}
+float Faded(host::Object& o) {
+    return 1 - o.Tint().a;
+}
 
 // The curve table, at 0.25, 0.5 and 0.75, for every curve and every member that uses it.
 const std::vector<CurveRow>& Table() {
     namespace c = game::curves;
     static const std::vector<CurveRow> rows = {
-        {"Move", c::Linear, [](GameManager& g, ObjectRef o) { return g.Move(o, 100, 0, 1); }, MovedX, 0.25f, 0.5f, 0.75f, 0},
-        {"Move+collider", c::Linear, [](GameManager& g, ObjectRef o) { return g.Move(o, 100, 0, 1, true); }, MovedX, 0.25f, 0.5f, 0.75f, 0},
-        {"Rotate", c::Linear, [](GameManager& g, ObjectRef o) { return g.Rotate(o, 0, 0, 100, 1); }, TurnedZ, 0.25f, 0.5f, 0.75f, 0},
-        {"ScaleChange", c::Linear, [](GameManager& g, ObjectRef o) { return g.ScaleChange(o, 2, 0, 1); }, ScaledX, 0.25f, 0.5f, 0.75f, 0},
-        {"MoveTowardsDirection", c::Linear, [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection(o, 100, 1); }, MovedY, 0.25f, 0.5f, 0.75f, 1},
-        {"Move_SmoothStep", c::SineOut, [](GameManager& g, ObjectRef o) { return g.Move_SmoothStep(o, 100, 0, 1); }, MovedX, 0.3827f, 0.7071f, 0.9239f, 0},
-        {"Move_SmoothStep+collider", c::SineOut, [](GameManager& g, ObjectRef o) { return g.Move_SmoothStep(o, 100, 0, 1, true); }, MovedX, 0.3827f, 0.7071f, 0.9239f, 0},
-        {"ScaleChange_SmoothStep", c::SineOut, [](GameManager& g, ObjectRef o) { return g.ScaleChange_SmoothStep(o, 2, 0, 1); }, ScaledX, 0.3827f, 0.7071f, 0.9239f, 0},
-        {"MoveTowardsDirection_SmoothStep", c::SineOut, [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection_SmoothStep(o, 100, 1); }, MovedX, 0.3827f, 0.7071f, 0.9239f, 0},
-        {"Move_SpeedUp", c::CubicIn, [](GameManager& g, ObjectRef o) { return g.Move_SpeedUp(o, 100, 0, 1); }, MovedX, 0.0156f, 0.125f, 0.4219f, 0},
-        {"MoveTowardsDirection_SpeedUp", c::CubicIn, [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection_SpeedUp(o, 100, 1); }, MovedX, 0.0156f, 0.125f, 0.4219f, 0},
-        {"Rotate_SmoothStep", c::Blend, [](GameManager& g, ObjectRef o) { return g.Rotate_SmoothStep(o, 0, 0, 100, 1); }, TurnedZ, 0.1719f, 0.4786f, 0.7901f, 0},
-        {"ObjectFadeIn_SmoothStep", c::CubicInOut, [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn_SmoothStep(o, 1, false); }, Alpha, 0.1562f, 0.5f, 0.8438f, 0},
-        {"ObjectFadeOut_SmoothStep", c::CubicInOut, [](GameManager& g, ObjectRef o) { return g.ObjectFadeOut_SmoothStep(o, 1); }, Faded, 0.1562f, 0.5f, 0.8438f, 0},
-        {"ObjectFadeIn", c::Linear, [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn(o, 1); }, Alpha, 0.25f, 0.5f, 0.75f, 0},
-        {"ObjectFadeOut", c::Linear, [](GameManager& g, ObjectRef o) { return g.ObjectFadeOut(o, 1); }, Faded, 0.25f, 0.5f, 0.75f, 0},
-        {"ObjectFadeIn_ControlAlpa", c::Linear, [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn_ControlAlpa(o, 0.5f, 1); }, [](host::Object& o) { return o.Tint().a / 0.5f; }, 0.25f, 0.5f, 0.75f, 0},
+        {"Move", c::Linear, [](GameManager& g, ObjectRef o) { return g.Move(o, 100, 0, 1); }, MovedX, 0.25f,
+         0.5f, 0.75f, 0},
+        {"Move+collider", c::Linear, [](GameManager& g, ObjectRef o) { return g.Move(o, 100, 0, 1, true); },
+         MovedX, 0.25f, 0.5f, 0.75f, 0},
+        {"Rotate", c::Linear, [](GameManager& g, ObjectRef o) { return g.Rotate(o, 0, 0, 100, 1); }, TurnedZ,
+         0.25f, 0.5f, 0.75f, 0},
+        {"ScaleChange", c::Linear, [](GameManager& g, ObjectRef o) { return g.ScaleChange(o, 2, 0, 1); },
+         ScaledX, 0.25f, 0.5f, 0.75f, 0},
+        {"MoveTowardsDirection", c::Linear,
+         [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection(o, 100, 1); }, MovedY, 0.25f, 0.5f,
+         0.75f, 1},
+        {"Move_SmoothStep", c::SineOut,
+         [](GameManager& g, ObjectRef o) { return g.Move_SmoothStep(o, 100, 0, 1); }, MovedX, 0.3827f,
+         0.7071f, 0.9239f, 0},
+        {"Move_SmoothStep+collider", c::SineOut,
+         [](GameManager& g, ObjectRef o) { return g.Move_SmoothStep(o, 100, 0, 1, true); }, MovedX, 0.3827f,
+         0.7071f, 0.9239f, 0},
+        {"ScaleChange_SmoothStep", c::SineOut,
+         [](GameManager& g, ObjectRef o) { return g.ScaleChange_SmoothStep(o, 2, 0, 1); }, ScaledX, 0.3827f,
+         0.7071f, 0.9239f, 0},
+        {"MoveTowardsDirection_SmoothStep", c::SineOut,
+         [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection_SmoothStep(o, 100, 1); }, MovedX,
+         0.3827f, 0.7071f, 0.9239f, 0},
+        {"Move_SpeedUp", c::CubicIn, [](GameManager& g, ObjectRef o) { return g.Move_SpeedUp(o, 100, 0, 1); },
+         MovedX, 0.0156f, 0.125f, 0.4219f, 0},
+        {"MoveTowardsDirection_SpeedUp", c::CubicIn,
+         [](GameManager& g, ObjectRef o) { return g.MoveTowardsDirection_SpeedUp(o, 100, 1); }, MovedX,
+         0.0156f, 0.125f, 0.4219f, 0},
+        {"Rotate_SmoothStep", c::Blend,
+         [](GameManager& g, ObjectRef o) { return g.Rotate_SmoothStep(o, 0, 0, 100, 1); }, TurnedZ, 0.1719f,
+         0.4786f, 0.7901f, 0},
+        {"ObjectFadeIn_SmoothStep", c::CubicInOut,
+         [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn_SmoothStep(o, 1, false); }, Alpha, 0.1562f,
+         0.5f, 0.8438f, 0},
+        {"ObjectFadeOut_SmoothStep", c::CubicInOut,
+         [](GameManager& g, ObjectRef o) { return g.ObjectFadeOut_SmoothStep(o, 1); }, Faded, 0.1562f, 0.5f,
+         0.8438f, 0},
+        {"ObjectFadeIn", c::Linear, [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn(o, 1); }, Alpha,
+         0.25f, 0.5f, 0.75f, 0},
+        {"ObjectFadeOut", c::Linear, [](GameManager& g, ObjectRef o) { return g.ObjectFadeOut(o, 1); }, Faded,
+         0.25f, 0.5f, 0.75f, 0},
+        {"ObjectFadeIn_ControlAlpa", c::Linear,
+         [](GameManager& g, ObjectRef o) { return g.ObjectFadeIn_ControlAlpa(o, 0.5f, 1); },
+         [](host::Object& o) { return o.Tint().a / 0.5f; }, 0.25f, 0.5f, 0.75f, 0},
     };
     return rows;
 }
@@ -93,7 +132,8 @@ TEST_F(TimedTransforms, EveryMemberFollowsItsCurve) {
         FramesUntilEnded(h);
         // Interpolations end exactly; the linear fades' last alpha is not clamped and may lie up to
         // one frame past the end (a sum of 60 frame times of 1/60 s falls just short of 1 s).
-        EXPECT_NEAR(row.progress(*box()), 1.0f, row.curve == game::curves::Linear ? 1.0f / 60 + 1e-4f : 1e-5f);
+        EXPECT_NEAR(row.progress(*box()), 1.0f,
+                    row.curve == game::curves::Linear ? 1.0f / 60 + 1e-4f : 1e-5f);
         EXPECT_TRUE(box()->ColliderEnabled());
     }
 }
@@ -108,7 +148,7 @@ TEST_F(TimedTransforms, MoveEndsExactlyAndItsSequenceOneFrameLater) {
         ++frames;
     }
     EXPECT_EQ(box()->LocalPosition(), (Vec3{110, 20, 5}));  // exactly
-    EXPECT_GE(frames, 59);                                   // about one second
+    EXPECT_GE(frames, 59);                                  // about one second
     EXPECT_LE(frames, 60);
     EXPECT_TRUE(h.IsRunning());
     EXPECT_FALSE(box()->ColliderEnabled());  // switched on again only when the Sequence ends

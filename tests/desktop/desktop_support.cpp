@@ -14,7 +14,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libX11\nleak:libxcb\nleak:libXext\nleak:libXi\nleak:libXrandr\nleak:libXcursor\n"
            "leak:libdbus\nleak:libfontconfig\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\n"
-           "leak:libLLVM\nleak:swrast_dri\nleak:libdrm\nleak:libglapi\nleak:libxkbcommon\nleak:libpulse\nleak:libasound\nleak:libSDL2\n";
+           "leak:libLLVM\nleak:swrast_dri\nleak:libdrm\nleak:libglapi\nleak:libxkbcommon\nleak:"
+           "libpulse\nleak:libasound\nleak:libSDL2\n";
 }
 
 namespace desktoptest {
@@ -39,7 +40,8 @@ bool OnPath(const char* program) {
         std::size_t end = p.find(':', start);
         if (end == std::string::npos) end = p.size();
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::path(p.substr(start, end - start)) / program, ec)) return true;
+        if (std::filesystem::exists(std::filesystem::path(p.substr(start, end - start)) / program, ec))
+            return true;
         start = end + 1;
     }
     return false;
@@ -57,7 +59,8 @@ std::string StartXvfb() {
         std::freopen("/dev/null", "w", stderr);
         std::freopen("/dev/null", "w", stdout);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               nullptr);
         _exit(127);
     }
     close(fds[1]);
@@ -87,7 +90,8 @@ std::string StartXvfb() {
 
 std::string DataHome() {
     static const std::string home = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("ossivane-desktop-test-" + std::to_string(getpid()));
+        auto dir =
+            std::filesystem::temp_directory_path() / ("ossivane-desktop-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir.string();
@@ -99,12 +103,31 @@ std::string PrepareEnvironment() {
     static const std::string display = [] {
         // SDL loads the window system's libraries at run time and unloads them at SDL_Quit; kept
         // loaded, their allocations stay attributable, so the suppressions above can name them.
-        for (const char* lib : {"libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1",
-                                "libXi.so.6", "libXfixes.so.3", "libXrandr.so.2", "libXss.so.1", "libXinerama.so.1",
-                                "libxkbcommon.so.0", "libdbus-1.so.3", "libudev.so.1", "libGL.so.1", "libGLX_mesa.so.0",
-                                "libglapi.so.0", "libdrm.so.2", "libdrm_amdgpu.so.1", "libdrm_intel.so.1",
-                                "libdrm_nouveau.so.2", "libdrm_radeon.so.1", "libelf.so.1", "libsensors.so.5",
-                                "libpciaccess.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        for (const char* lib : {"libX11.so.6",
+                                "libX11-xcb.so.1",
+                                "libxcb.so.1",
+                                "libXext.so.6",
+                                "libXcursor.so.1",
+                                "libXi.so.6",
+                                "libXfixes.so.3",
+                                "libXrandr.so.2",
+                                "libXss.so.1",
+                                "libXinerama.so.1",
+                                "libxkbcommon.so.0",
+                                "libdbus-1.so.3",
+                                "libudev.so.1",
+                                "libGL.so.1",
+                                "libGLX_mesa.so.0",
+                                "libglapi.so.0",
+                                "libdrm.so.2",
+                                "libdrm_amdgpu.so.1",
+                                "libdrm_intel.so.1",
+                                "libdrm_nouveau.so.2",
+                                "libdrm_radeon.so.1",
+                                "libelf.so.1",
+                                "libsensors.so.5",
+                                "libpciaccess.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
             dlopen(lib, RTLD_NOW | RTLD_NODELETE);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
@@ -122,7 +145,9 @@ std::string PrepareEnvironment() {
     return display;
 }
 
-std::string TestScene() { return std::string(OSSIVANE_TEST_DIR) + "/desktop/scene.json"; }
+std::string TestScene() {
+    return std::string(OSSIVANE_TEST_DIR) + "/desktop/scene.json";
+}
 
 Picture Read(engine::desktop::DesktopHost& host) {
     Picture p;

@@ -2,11 +2,11 @@
 // else SDL's dummy video driver), silent audio, a private data folder, and picture helpers.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/desktop/Desktop.h"
 
@@ -22,7 +22,9 @@ std::string TestScene();  // tests/desktop/scene.json
 struct Picture {
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row 0 at the top
     int width = 0, height = 0;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFFu; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFFu;
+    }
     // At a point given in SDL window coordinates (origin top left).
     std::uint32_t At(SDL_FPoint p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
 };

@@ -16,8 +16,10 @@ constexpr std::uint32_t kButton = 0x5a6a80;
 host::Rect AspectViewport(int width, int height) {
     const float a = (static_cast<float>(width) / static_cast<float>(height)) / (16.0f / 9.0f);
     host::Rect r;
-    if (a < 1) r.h = a, r.y = (1 - a) / 2;
-    else r.w = 1 / a, r.x = (1 - 1 / a) / 2;
+    if (a < 1)
+        r.h = a, r.y = (1 - a) / 2;
+    else
+        r.w = 1 / a, r.x = (1 - 1 / a) / 2;
     return r;
 }
 
@@ -36,7 +38,8 @@ const Case kCases[] = {
 TEST(Letterbox, ViewportPixelsForWindowShapes) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const SDL_Rect r = engine::desktop::ViewportPixels(AspectViewport(c.width, c.height), c.width, c.height);
+        const SDL_Rect r =
+            engine::desktop::ViewportPixels(AspectViewport(c.width, c.height), c.width, c.height);
         EXPECT_EQ(r.x, c.expected.x);
         EXPECT_EQ(r.y, c.expected.y);
         EXPECT_EQ(r.w, c.expected.w);

@@ -34,9 +34,9 @@ TEST(Synthesis, LengthNotesAndEnvelope) {
 TEST(Synthesis, EveryWaveSoundsWithinRangeAndRepeatsExactly) {
     for (const char* wave : {"sine", "square", "triangle", "saw", "noise"}) {
         SCOPED_TRACE(wave);
-        nlohmann::json recipe = {{"duration", 0.2},
-                                 {"voices", {{{"wave", wave}, {"attack", 0}, {"release", 0},
-                                              {"notes", {{0, 0.2, 40, 1}}}}}}};
+        nlohmann::json recipe = {
+            {"duration", 0.2},
+            {"voices", {{{"wave", wave}, {"attack", 0}, {"release", 0}, {"notes", {{0, 0.2, 40, 1}}}}}}};
         const std::vector<float> a = Synthesize(recipe, kRate);
         float peak = 0;
         for (float v : a) {
@@ -57,7 +57,8 @@ TEST(Synthesis, ShippedRecipesHaveTheirDuration) {
         const nlohmann::json* recipe = library.Recipe(id);
         ASSERT_NE(recipe, nullptr);
         const std::vector<float> s = Synthesize(*recipe, engine::desktop::kSampleRate);
-        EXPECT_EQ(s.size(), static_cast<std::size_t>(std::lround(library.Find(id).length * engine::desktop::kSampleRate)));
+        EXPECT_EQ(s.size(), static_cast<std::size_t>(
+                                std::lround(library.Find(id).length * engine::desktop::kSampleRate)));
         EXPECT_GT(*std::max_element(s.begin(), s.end()), 0.05f);
     }
 }
@@ -91,7 +92,8 @@ TEST_F(MixerTest, GroupGainFollowsTheDecibelMappingOfTheThreeVolumes) {
     struct Case {
         float master, sfx, bgm;
     };
-    const Case cases[] = {{0, 0, 0}, {-6, 0, 0}, {0, -20, -10}, {-10, -5, -3}, {-80, 0, 0}, {0, -80, -20}, {-3, 0, -80}};
+    const Case cases[] = {{0, 0, 0},   {-6, 0, 0},    {0, -20, -10}, {-10, -5, -3},
+                          {-80, 0, 0}, {0, -80, -20}, {-3, 0, -80}};
     auto amplitude = [](float db) { return db <= -80 ? 0.0f : std::pow(10.0f, db / 20.0f); };
     host::AudioSource& sfx = Source("Effect", "flat", 1, "SFX");
     host::AudioSource& bgm = Source("Music", "flat", 1, "BGM");

@@ -110,7 +110,8 @@ TEST_F(DesktopSmoke, DraggingTheSliderSetsItsValue) {
     desktoptest::PushButton(host_->window(), At(1920 + 2000, 450), false);
     Frames(2);
     EXPECT_FLOAT_EQ(volume->GetSlider()->value, 1.0f);
-    EXPECT_TRUE(Near(desktoptest::Read(*host_).At(end), kTrackFilled)) << std::hex << desktoptest::Read(*host_).At(end);
+    EXPECT_TRUE(Near(desktoptest::Read(*host_).At(end), kTrackFilled))
+        << std::hex << desktoptest::Read(*host_).At(end);
     // Released: moving on no longer drags.
     desktoptest::PushMotion(host_->window(), At(1920, 450));
     Frames(1);
@@ -124,7 +125,8 @@ TEST_F(DesktopSmoke, TabOutlinesWhatTakesAClickAndChangesNothing) {
     desktoptest::PushKey(SDL_SCANCODE_TAB, true);
     Frames(1);
     EXPECT_TRUE(host::KeyHeld(host::Key::Tab));
-    EXPECT_TRUE(Near(desktoptest::Read(*host_).At(edge), 0xffe600, 30)) << std::hex << desktoptest::Read(*host_).At(edge);
+    EXPECT_TRUE(Near(desktoptest::Read(*host_).At(edge), 0xffe600, 30))
+        << std::hex << desktoptest::Read(*host_).At(edge);
     // Switched off, the collider is no longer outlined.
     host_->world().FindPath("Button")->SetColliderEnabled(false);
     EXPECT_FALSE(Near(desktoptest::Read(*host_).At(edge), 0xffe600, 30));

@@ -1,10 +1,10 @@
 // Small scenes and recording components for the engine's own tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
@@ -20,7 +20,9 @@ struct Recorder : host::Component {
     }
     std::string tag;
     static void Describe(host::Schema<Recorder>& s) { s.Field("tag", &Recorder::tag); }
-    void Note(const char* what) { Journal().push_back((tag.empty() ? GetObject().Name() : tag) + ":" + what); }
+    void Note(const char* what) {
+        Journal().push_back((tag.empty() ? GetObject().Name() : tag) + ":" + what);
+    }
     void Created() override { Note("created"); }
     host::Sequence Activated() override {
         Note("activated");

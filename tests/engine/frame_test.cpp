@@ -29,13 +29,13 @@ protected:
 
 TEST_F(FrameTest, LoadCreatesEveryComponentAndActivatesOnlyActiveOnes) {
     Events e = TakeEvents();
-    Events expected = {"Back:created", "Front:created", "Elsewhere:created", "Sleeper:created",
+    Events expected = {"Back:created",   "Front:created",   "Elsewhere:created",  "Sleeper:created",
                        "Back:activated", "Front:activated", "Elsewhere:activated"};
     EXPECT_EQ(e, expected);
     H().Steps(1);
     Events frame1 = Take();
-    Events expected1 = {"Back:first", "Front:first", "Elsewhere:first", "Back:frame", "Front:frame",
-                        "Elsewhere:frame"};
+    Events expected1 = {"Back:first", "Front:first", "Elsewhere:first",
+                        "Back:frame", "Front:frame", "Elsewhere:frame"};
     EXPECT_EQ(frame1, expected1);
     H().Steps(1);
     Events frame2 = Take();
@@ -77,15 +77,21 @@ TEST_P(PointerTable, RoutesEventsLikeAPlayersPointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, PointerTable,
-    ::testing::Values(
-        PointerCase{"click comes before release", {1500, 0}, {1500, 0},
-                    {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:click", "Elsewhere:up"}},
-        PointerCase{"nearest of two overlapping colliders takes it", {100, 0}, {100, 0},
-                    {"Front:enter", "Front:down", "Front:drag", "Front:click", "Front:up"}},
-        PointerCase{"release elsewhere is a release only, to the pressed object", {1500, 0}, {100, 0},
-                    {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:exit", "Front:enter",
-                     "Elsewhere:drag", "Elsewhere:up"}},
-        PointerCase{"press on nothing reaches nobody", {3000, 0}, {3000, 0}, {}}),
+    ::testing::Values(PointerCase{"click comes before release",
+                                  {1500, 0},
+                                  {1500, 0},
+                                  {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:click",
+                                   "Elsewhere:up"}},
+                      PointerCase{"nearest of two overlapping colliders takes it",
+                                  {100, 0},
+                                  {100, 0},
+                                  {"Front:enter", "Front:down", "Front:drag", "Front:click", "Front:up"}},
+                      PointerCase{"release elsewhere is a release only, to the pressed object",
+                                  {1500, 0},
+                                  {100, 0},
+                                  {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:exit",
+                                   "Front:enter", "Elsewhere:drag", "Elsewhere:up"}},
+                      PointerCase{"press on nothing reaches nobody", {3000, 0}, {3000, 0}, {}}),
     [](const auto& param) { return std::to_string(param.index); });
 
 TEST_F(FrameTest, SwitchedOffColliderLetsTheClickThroughAndSendsLeave) {
@@ -113,8 +119,8 @@ TEST_F(FrameTest, ACoverNearerTheCameraSwallowsTheClick) {
     EXPECT_EQ(TakeEvents(), Events{});
     cover->SetActive(false);
     H().ClickAt({1500, 0});
-    EXPECT_EQ(TakeEvents(),
-              (Events{"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:click", "Elsewhere:up"}));
+    EXPECT_EQ(TakeEvents(), (Events{"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:click",
+                                    "Elsewhere:up"}));
 }
 
 TEST_F(FrameTest, DeactivatedHoveredObjectGetsItsLeave) {
@@ -154,7 +160,8 @@ TEST_F(FrameTest, ScreenAndWorldPointsRoundTripThroughTheMainCamera) {
 namespace {
 TEST_F(FrameTest, WorldPointsSurviveTheTripThroughThePointer) {
     O("Main Camera")->SetLocalPosition({3840, 2160, -10});
-    for (host::Vec2 p : {host::Vec2{-80, 17}, host::Vec2{3840 + 1234.5f, 2160 - 999.25f}, host::Vec2{5000.1f, 0.3f}}) {
+    for (host::Vec2 p :
+         {host::Vec2{-80, 17}, host::Vec2{3840 + 1234.5f, 2160 - 999.25f}, host::Vec2{5000.1f, 0.3f}}) {
         H().PointerTo(p);
         H().Steps(1);
         host::Vec3 back = host::ScreenToWorld(host::PointerScreen(), 10);

@@ -19,8 +19,9 @@ TEST_F(EngineTest, EulerAnglesReadBackExactlyInZeroTo360) {
     struct Case {
         host::Vec3 written, read;
     };
-    for (Case c : {Case{{0, 0, 370}, {0, 0, 10}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{-0.0f, 720, 0.5f}, {0, 0, 0.5f}},
-                   Case{{0, 0, -0.25f}, {0, 0, 359.75f}}, Case{{0, 0, 360}, {0, 0, 0}}}) {
+    for (Case c : {Case{{0, 0, 370}, {0, 0, 10}}, Case{{0, 0, -90}, {0, 0, 270}},
+                   Case{{-0.0f, 720, 0.5f}, {0, 0, 0.5f}}, Case{{0, 0, -0.25f}, {0, 0, 359.75f}},
+                   Case{{0, 0, 360}, {0, 0, 0}}}) {
         O("A")->SetLocalEulerAngles(c.written);
         host::Vec3 r = O("A")->LocalEulerAngles();
         EXPECT_EQ(r.x, c.read.x);
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "A: Recorder.tag: expected string"},
         LoaderCase{R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
                    "A/B: position: expected [x, y, z]"},
-        LoaderCase{R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})", "A: object: unknown key \"colour\""},
+        LoaderCase{R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})",
+                   "A: object: unknown key \"colour\""},
         LoaderCase{R"({"objects": [{"name": "A", "slider": {"operation": "Ping", "component": "Probe",
                    "target": "Nowhere"}}]})",
                    "no object at path \"Nowhere\""},
@@ -168,7 +170,8 @@ TEST_F(EngineTest, MissingPartsAreLoggedNoOps) {
 }
 
 TEST_F(EngineTest, TwoCollidersOnOneObjectSwitchTogether) {
-    Load(R"({"objects": [{"name": "Two", "colliders": [{"rect": [10, 10]}, {"circle": 5, "enabled": false}]}]})");
+    Load(
+        R"({"objects": [{"name": "Two", "colliders": [{"rect": [10, 10]}, {"circle": 5, "enabled": false}]}]})");
     host::Object* two = O("Two");
     ASSERT_EQ(two->Colliders().size(), 2u);
     EXPECT_TRUE(two->ColliderEnabled());
@@ -199,8 +202,9 @@ TEST(NumberFormat, ShortestTextThatReadsBack) {
         float value;
         const char* text;
     };
-    for (Case c : {Case{90, "90"}, Case{12.5f, "12.5"}, Case{0, "0"}, Case{-0.0f, "0"}, Case{0.1f, "0.1"},
-                   Case{-2743, "-2743"}, Case{1.0f / 3.0f, "0.33333334"}, Case{3840, "3840"}, Case{1e-3f, "0.001"}})
+    for (Case c :
+         {Case{90, "90"}, Case{12.5f, "12.5"}, Case{0, "0"}, Case{-0.0f, "0"}, Case{0.1f, "0.1"},
+          Case{-2743, "-2743"}, Case{1.0f / 3.0f, "0.33333334"}, Case{3840, "3840"}, Case{1e-3f, "0.001"}})
         EXPECT_EQ(host::Num(c.value), c.text) << c.value;
 }
 
@@ -250,8 +254,8 @@ TEST_F(EngineTest, DataFolderWritesAtomicallyAndRefusesNamesOutsideIt) {
 }
 
 TEST_F(EngineTest, OnlyWebAddressesAreOpened) {
-    for (const char* url : {"https://example.org/a", "HTTP://example.org", "file:///etc/passwd", "javascript:x",
-                            "https://ok.org/\nrm"})
+    for (const char* url : {"https://example.org/a", "HTTP://example.org", "file:///etc/passwd",
+                            "javascript:x", "https://ok.org/\nrm"})
         host::OpenURL(url);
     EXPECT_EQ(H().platform().urls, (std::vector<std::string>{"https://example.org/a", "HTTP://example.org"}));
     EXPECT_EQ(W().LogLines().size(), 3u);
@@ -297,12 +301,13 @@ struct Numbers : host::Component {
 TEST_F(EngineTest, NumbersOutsideTheirTypeAreProblems) {
     host::Components().Add<Numbers>("Numbers");
     for (const char* bad : {R"("count": 4294967296)", R"("count": -3000000000)", R"("size": 1e300)"}) {
-        auto r = H().LoadJson(std::string(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", )") + bad +
-                              "}]}]}");
+        auto r = H().LoadJson(
+            std::string(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", )") + bad + "}]}]}");
         ASSERT_FALSE(r.ok) << bad;
         EXPECT_NE(r.problems[0].find("out of range"), std::string::npos) << r.problems[0];
     }
     EXPECT_TRUE(H().LoadJson(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", "count": -7,
-                               "size": 3e38}]}]})").ok);
+                               "size": 3e38}]}]})")
+                    .ok);
 }
 }  // namespace

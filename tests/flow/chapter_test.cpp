@@ -1,8 +1,9 @@
+#include "flow/Chapter.h"
+
 #include <gtest/gtest.h>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "flow/Chapter.h"
 #include "persistence/DataManager.h"
 #include "persistence/game_scene.h"
 
@@ -26,10 +27,12 @@ protected:
     }
 
     static Json ChapterObjects() {
-        Json box = Obj("Box", {{"active", false},
-                               {"children", Json::array({Obj("J1", {{"active", false}}), Obj("J2", {{"active", false}}),
-                                                         Obj("J3", {{"active", false}})})}});
-        Json backdrop = Obj("Backdrop", {{"active", false}, {"sprite", {{"shape", "rect"}, {"size", {10, 10}}}}});
+        Json box = Obj(
+            "Box", {{"active", false},
+                    {"children", Json::array({Obj("J1", {{"active", false}}), Obj("J2", {{"active", false}}),
+                                              Obj("J3", {{"active", false}})})}});
+        Json backdrop =
+            Obj("Backdrop", {{"active", false}, {"sprite", {{"shape", "rect"}, {"size", {10, 10}}}}});
         Json cont = Button("Continue", 600, 600,
                            Json::array({{{"type", "ChapterClearContinueButton"},
                                          {"resetBackGround", {"Backgrounds/LR1"}},
@@ -141,8 +144,9 @@ TEST_F(Chapter, TheEndingShowsTheClosingTextInThePlayersLanguage) {
                                        {"doorSfxNumber3", 11},
                                        {"ghostSfxNumber", 1},
                                        {"hideObjects", {"Hall/OffAtPlay"}}}}));
-    Json set = Obj("EndingSet", {{"active", false},
-                                 {"children", Json::array({Obj("Door"), Obj("Ghost", {{"active", false}})})}});
+    Json set =
+        Obj("EndingSet",
+            {{"active", false}, {"children", Json::array({Obj("Door"), Obj("Ghost", {{"active", false}})})}});
     auto host = Start(Json::array({ending, set}));
     game::GameManager::instance->languageNumber = 7;
     host->Click("FinalObject");

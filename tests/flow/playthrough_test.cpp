@@ -17,9 +17,13 @@ Json PlayObjects() {
     }
     return Json::array({
         Button("Graphite", 4500, 300,
-               Json::array({{{"type", "GetItem"}, {"itemName", names}, {"itemImage", "Main Camera/InventoryBar/Item0"}}})),
+               Json::array({{{"type", "GetItem"},
+                             {"itemName", names},
+                             {"itemImage", "Main Camera/InventoryBar/Item0"}}})),
         Button("Coin", 5500, 300,
-               Json::array({{{"type", "GetItem"}, {"itemName", coins}, {"itemImage", "Main Camera/InventoryBar/Item1"}}})),
+               Json::array({{{"type", "GetItem"},
+                             {"itemName", coins},
+                             {"itemImage", "Main Camera/InventoryBar/Item1"}}})),
         Button("SavePoint", 5040, -500, Json::array({{{"type", "SaveData"}, {"nowPosition", ""}}})),
     });
 }

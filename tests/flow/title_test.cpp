@@ -1,7 +1,8 @@
+#include "flow/Title.h"
+
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "flow/Title.h"
 #include "persistence/DataManager.h"
 #include "persistence/game_scene.h"
 
@@ -13,7 +14,8 @@ class Title : public ::testing::Test {
 protected:
     TempFolder folder;
 
-    std::unique_ptr<engine::HeadlessHost> Start(const SceneSetup& setup = {}, Json extraObjects = Json::array()) {
+    std::unique_ptr<engine::HeadlessHost> Start(const SceneSetup& setup = {},
+                                                Json extraObjects = Json::array()) {
         auto host = std::make_unique<engine::HeadlessHost>(folder.path());
         host->world().echoLog = false;
         Json scene = SceneJson(setup);
@@ -25,8 +27,11 @@ protected:
     }
     static float CameraX(engine::HeadlessHost& host) { return At(host, "Main Camera")->LocalPosition().x; }
     void WriteOptions(int language) {
-        folder.Write("save0", Json{{"languageNumber", language}, {"resolutionPosX", -153.5}, {"masterVolume", 0},
-                                   {"bgmVolume", 0}, {"effectVolume", 0}}
+        folder.Write("save0", Json{{"languageNumber", language},
+                                   {"resolutionPosX", -153.5},
+                                   {"masterVolume", 0},
+                                   {"bgmVolume", 0},
+                                   {"effectVolume", 0}}
                                   .dump());
     }
 };
@@ -64,7 +69,8 @@ TEST_F(Title, TwoClicksOnOneLanguageButtonConfirm) {
     host->Click("Title/LanguageScreen/First3");
     ASSERT_TRUE(folder.Exists("save0"));
     EXPECT_EQ(Json::parse(folder.Read("save0"))["languageNumber"], 3);
-    EXPECT_EQ(At(*host, "Options/LanguageCheck")->LocalPosition(), At(*host, "Options/Lang3")->LocalPosition());
+    EXPECT_EQ(At(*host, "Options/LanguageCheck")->LocalPosition(),
+              At(*host, "Options/Lang3")->LocalPosition());
     EXPECT_TRUE(At(*host, "Title/Menu/MenuFade")->ActiveSelf());
     EXPECT_EQ(MusicPlaying(*host), 0);
     host->Steps(2);
@@ -231,11 +237,11 @@ TEST_F(Title, PatternTilesScrollWithoutAGap) {
     objects.push_back(Obj("P2", {{"position", {0, -1414, 0}}}));
     objects.push_back(Obj("Grow"));
     objects.push_back(Obj("Pattern", {{"components", Json::array({{{"type", "PatternMotion"},
-                                                                    {"pattern1", "P1"},
-                                                                    {"pattern2", "P2"},
-                                                                    {"moveTime", 1},
-                                                                    {"scaleChange", "Grow"},
-                                                                    {"scaleChangeTime", 2}}})}}));
+                                                                   {"pattern1", "P1"},
+                                                                   {"pattern2", "P2"},
+                                                                   {"moveTime", 1},
+                                                                   {"scaleChange", "Grow"},
+                                                                   {"scaleChangeTime", 2}}})}}));
     auto host = Start({}, objects);
     for (int second = 1; second <= 6; ++second) {
         host->Wait(1);

@@ -6,11 +6,12 @@
 //
 // Build (clang): the game and engine libraries plus this file, with -fsanitize=fuzzer,address,undefined
 // and the include directories of the tests (tests/, the repository root, src/).
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "persistence/DataManager.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string f = (fs::temp_directory_path() / ("ossivane-save-fuzz-" + std::to_string(::getpid()))).string();
+        std::string f =
+            (fs::temp_directory_path() / ("ossivane-save-fuzz-" + std::to_string(::getpid()))).string();
         fs::create_directories(f);
         return f;
     }();
@@ -44,7 +46,9 @@ std::string ReadBytes(const std::string& name) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool Usable(const std::string& bytes) { return game::savefile::ParseObject(bytes).has_value(); }
+bool Usable(const std::string& bytes) {
+    return game::savefile::ParseObject(bytes).has_value();
+}
 
 void Check(bool condition) {
     if (!condition) std::abort();

@@ -53,7 +53,7 @@ struct SelectionCase {
     host::OptString selected;
     int selectInt;
     std::vector<host::OptString> firstPage;  // haveItem of slots 0-4 afterwards
-    int highlighted;                          // the one highlighted frame shown, -1 for none
+    int highlighted;                         // the one highlighted frame shown, -1 for none
     std::string itemLine;
     std::vector<int> sounds;
     bool emptySlotLog;
@@ -75,7 +75,8 @@ TEST_P(SelectionTable, FramesSelectionAndSlots) {
     H().Steps(1);
     EXPECT_EQ(Inv().inventorySelectString, c.selected);
     EXPECT_EQ(Inv().inventorySelectInt, c.selectInt);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(Inv().haveItem[static_cast<std::size_t>(k)], c.firstPage[static_cast<std::size_t>(k)]) << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Inv().haveItem[static_cast<std::size_t>(k)], c.firstPage[static_cast<std::size_t>(k)]) << k;
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(Active(Chosen(k)), k == c.highlighted) << "highlighted frame " << k;
         EXPECT_EQ(Active(Normal(k)), k != c.highlighted) << "normal frame " << k;
@@ -90,16 +91,66 @@ const host::OptString kNone;
 INSTANTIATE_TEST_SUITE_P(
     Inventory, SelectionTable,
     ::testing::Values(
-        SelectionCase{"nothing selected, empty slot", {Normal(3)}, kNone, 10, {kNone, "Key", "Lamp", kNone, kNone}, -1, "", {}, true},
-        SelectionCase{"select", {Normal(1)}, "Key", 1, {kNone, "Key", "Lamp", kNone, kNone}, 1, "Key", {}, false},
-        SelectionCase{"switch", {Normal(1), Normal(2)}, "Lamp", 2, {kNone, "Key", "Lamp", kNone, kNone}, 2, "Lamp", {}, false},
-        SelectionCase{"move to an empty slot", {Normal(1), Normal(4)}, kNone, 1, {kNone, kNone, "Lamp", kNone, "Key"}, -1, "", {1}, false},
-        SelectionCase{"deselect", {Normal(1), Chosen(1)}, kNone, 1, {kNone, "Key", "Lamp", kNone, kNone}, -1, "", {}, false},
-        SelectionCase{"use up", {Normal(2), "useItem"}, kNone, 2, {kNone, "Key", kNone, kNone, kNone}, -1, "", {}, false},
-        SelectionCase{"after a move an empty slot is not selectable", {Normal(1), Normal(0), Normal(1)}, kNone, 1, {"Key", kNone, "Lamp", kNone, kNone}, -1, "", {1}, true}),
+        SelectionCase{"nothing selected, empty slot",
+                      {Normal(3)},
+                      kNone,
+                      10,
+                      {kNone, "Key", "Lamp", kNone, kNone},
+                      -1,
+                      "",
+                      {},
+                      true},
+        SelectionCase{
+            "select", {Normal(1)}, "Key", 1, {kNone, "Key", "Lamp", kNone, kNone}, 1, "Key", {}, false},
+        SelectionCase{"switch",
+                      {Normal(1), Normal(2)},
+                      "Lamp",
+                      2,
+                      {kNone, "Key", "Lamp", kNone, kNone},
+                      2,
+                      "Lamp",
+                      {},
+                      false},
+        SelectionCase{"move to an empty slot",
+                      {Normal(1), Normal(4)},
+                      kNone,
+                      1,
+                      {kNone, kNone, "Lamp", kNone, "Key"},
+                      -1,
+                      "",
+                      {1},
+                      false},
+        SelectionCase{"deselect",
+                      {Normal(1), Chosen(1)},
+                      kNone,
+                      1,
+                      {kNone, "Key", "Lamp", kNone, kNone},
+                      -1,
+                      "",
+                      {},
+                      false},
+        SelectionCase{"use up",
+                      {Normal(2), "useItem"},
+                      kNone,
+                      2,
+                      {kNone, "Key", kNone, kNone, kNone},
+                      -1,
+                      "",
+                      {},
+                      false},
+        SelectionCase{"after a move an empty slot is not selectable",
+                      {Normal(1), Normal(0), Normal(1)},
+                      kNone,
+                      1,
+                      {"Key", kNone, "Lamp", kNone, kNone},
+                      -1,
+                      "",
+                      {1},
+                      true}),
     [](const ::testing::TestParamInfo<SelectionCase>& row) {
         std::string name;
-        for (const char* p = row.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char* p = row.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 
@@ -118,7 +169,6 @@ TEST_F(InventoryTest, UsingUpClearsSlotImageAndNamesButKeepsOtherSlots) {
     EXPECT_EQ(O(Image(2))->LocalPosition(), (host::Vec3{0, -200, -1}));
     EXPECT_EQ(Inv().LowestEmptySlot(), 1);
 }
-
 
 // 0.75 s is a duration whose last slide step falls in the frame in which the arrow's own wait
 // ends; the arrow must not switch itself off before that step.

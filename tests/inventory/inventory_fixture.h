@@ -3,14 +3,14 @@
 // text labels, and whatever objects a test adds. Sound effect N is the clip "sfxN".
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -22,11 +22,19 @@ namespace inventorytest {
 
 using Json = nlohmann::ordered_json;
 
-inline std::string Normal(int k) { return "Strip/Frame " + std::to_string(k); }
-inline std::string Chosen(int k) { return "Strip/Chosen " + std::to_string(k); }
-inline std::string Image(int j) { return "Strip/Image " + std::to_string(j); }
+inline std::string Normal(int k) {
+    return "Strip/Frame " + std::to_string(k);
+}
+inline std::string Chosen(int k) {
+    return "Strip/Chosen " + std::to_string(k);
+}
+inline std::string Image(int j) {
+    return "Strip/Image " + std::to_string(j);
+}
 
-inline Json Rect(float w, float h) { return Json{{"rect", {w, h}}}; }
+inline Json Rect(float w, float h) {
+    return Json{{"rect", {w, h}}};
+}
 
 inline Json SlotFrame(int k, bool choise) {
     const host::Vec2 p = game::Inventory::SlotPosition(k);
@@ -60,21 +68,20 @@ inline Json BaseScene(const Json& extraObjects) {
         normals.push_back(Normal(i));
         chosen.push_back(Chosen(i));
     }
-    Json manager = {
-        {"name", "Manager"},
-        {"components",
-         {{{"type", "GameManager"},
-           {"inventorys", normals},
-           {"inventorys_choise", chosen},
-           {"inventoryMove", "Strip"},
-           {"inventoryArrows", {"Arrow Next", "Arrow Back"}},
-           {"text", "Text"},
-           {"itemText", "Item Text"},
-           {"middleText", "Middle Text"},
-           {"textArr",
-            {{{"text", {"", "The inventory is full", "Not with that"}}},
-             {{"text", {"", "가방이 가득 찼다", "그것으로는 안 된다"}}}}},
-           {"screenArrow", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}}}}}};
+    Json manager = {{"name", "Manager"},
+                    {"components",
+                     {{{"type", "GameManager"},
+                       {"inventorys", normals},
+                       {"inventorys_choise", chosen},
+                       {"inventoryMove", "Strip"},
+                       {"inventoryArrows", {"Arrow Next", "Arrow Back"}},
+                       {"text", "Text"},
+                       {"itemText", "Item Text"},
+                       {"middleText", "Middle Text"},
+                       {"textArr",
+                        {{{"text", {"", "The inventory is full", "Not with that"}}},
+                         {{"text", {"", "가방이 가득 찼다", "그것으로는 안 된다"}}}}},
+                       {"screenArrow", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}}}}}};
 
     Json objects = Json::array({
         {{"name", "Camera"}, {"position", {0, 0, -1000}}, {"camera", {{"main", true}}}},
@@ -89,14 +96,20 @@ inline Json BaseScene(const Json& extraObjects) {
          {"position", {1700, -900, 0}},
          {"collider", Rect(200, 200)},
          {"components",
-          {{{"type", "InventoryMove"}, {"arrow", "Arrow Back"}, {"inventory", "Strip"}, {"moveX", -930},
+          {{{"type", "InventoryMove"},
+            {"arrow", "Arrow Back"},
+            {"inventory", "Strip"},
+            {"moveX", -930},
             {"moveTime", 0.3}}}}},
         {{"name", "Arrow Back"},
          {"active", false},
          {"position", {1700, -600, 0}},
          {"collider", Rect(200, 200)},
          {"components",
-          {{{"type", "InventoryMove"}, {"arrow", "Arrow Next"}, {"inventory", "Strip"}, {"moveX", 930},
+          {{{"type", "InventoryMove"},
+            {"arrow", "Arrow Next"},
+            {"inventory", "Strip"},
+            {"moveX", 930},
             {"moveTime", 0.3}}}}},
     });
     for (const Json& o : extraObjects) objects.push_back(o);
@@ -108,7 +121,10 @@ inline Json ItemObject(const std::string& name, float x, int image, Json fields 
                        const std::string& type = "GetItem") {
     Json component = {{"type", type}, {"itemName", {name, name + " (ko)"}}, {"itemImage", Image(image)}};
     for (auto it = fields.begin(); it != fields.end(); ++it) component[it.key()] = it.value();
-    return Json{{"name", name}, {"position", {x, -300, 0}}, {"collider", Rect(120, 120)}, {"components", {component}}};
+    return Json{{"name", name},
+                {"position", {x, -300, 0}},
+                {"collider", Rect(120, 120)},
+                {"components", {component}}};
 }
 
 inline Json Room(const std::vector<Json>& children) {

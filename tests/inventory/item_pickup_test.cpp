@@ -84,11 +84,13 @@ TEST_F(InventoryTest, FullInventoryRefusesEvenAnExchange) {
     EXPECT_TRUE(Active("Room/Gem"));
     EXPECT_EQ(Inv().haveItem[3], "I3");
     EXPECT_EQ(Inv().inventorySelectString, "I3");  // the selection is kept too
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(Inv().haveItem[static_cast<std::size_t>(k)], "I" + std::to_string(k));
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(Inv().haveItem[static_cast<std::size_t>(k)], "I" + std::to_string(k));
 }
 
 TEST_F(InventoryTest, ExchangeUsesUpTheSelectedItemAndTakesTheSlotItFreed) {
-    Load(Json::array({Room({ItemObject("Diamond", -1500, 9, {{"useItem", true}, {"needItemString", "Graphite"}})})}));
+    Load(Json::array(
+        {Room({ItemObject("Diamond", -1500, 9, {{"useItem", true}, {"needItemString", "Graphite"}})})}));
     for (int k = 0; k < 4; ++k) Give(k, "I" + std::to_string(k), k);
     Give(4, "Graphite", 4);
     Click(Normal(4));
@@ -106,13 +108,11 @@ TEST_F(InventoryTest, ExchangeUsesUpTheSelectedItemAndTakesTheSlotItFreed) {
 }
 
 TEST_F(InventoryTest, ConditionalItemGivesTheWrongFeedbackWithoutOrWithAnotherSelection) {
-    Json wrong = {{"needItemString", "Knife"},
-                  {"falseTextNumber", 2},
-                  {"falseStringTime", 1.5},
-                  {"falseSFXNumber", 7},
-                  {"falseOnObjects", {"Room/Shown"}},
-                  {"falseOffObjects", {"Room/Hidden"}}};
-    Load(Json::array({Room({ItemObject("Rope", -1500, 3, wrong), {{"name", "Shown"}, {"active", false}},
+    Json wrong = {{"needItemString", "Knife"},        {"falseTextNumber", 2},
+                  {"falseStringTime", 1.5},           {"falseSFXNumber", 7},
+                  {"falseOnObjects", {"Room/Shown"}}, {"falseOffObjects", {"Room/Hidden"}}};
+    Load(Json::array({Room({ItemObject("Rope", -1500, 3, wrong),
+                            {{"name", "Shown"}, {"active", false}},
                             {{"name", "Hidden"}}})}));
     Give(0, "Spoon", 0);
     for (bool selectSpoon : {false, true}) {
@@ -132,8 +132,9 @@ TEST_F(InventoryTest, ConditionalItemGivesTheWrongFeedbackWithoutOrWithAnotherSe
 }
 
 TEST_F(InventoryTest, ConditionalItemIsTakenWhileItsToolIsSelectedAndTheToolStays) {
-    Load(Json::array({Room({ItemObject("Rope", -1500, 3, {{"needItemString", "Knife"}, {"onObjects", {"Room/Cut"}}}),
-                            {{"name", "Cut"}, {"active", false}}})}));
+    Load(Json::array(
+        {Room({ItemObject("Rope", -1500, 3, {{"needItemString", "Knife"}, {"onObjects", {"Room/Cut"}}}),
+               {{"name", "Cut"}, {"active", false}}})}));
     Give(0, "Knife", 0);
     Click(Normal(0));
     Click("Room/Rope");

@@ -25,7 +25,8 @@ Json Target(Json fields, const std::string& type = "UseItem") {
 }
 
 Json UseScene(Json fields, const std::string& type = "UseItem") {
-    return Json::array({Room({Target(std::move(fields), type), {{"name", "Sample"}, {"active", false}}, {{"name", "Cover"}}})});
+    return Json::array({Room(
+        {Target(std::move(fields), type), {{"name", "Sample"}, {"active", false}}, {{"name", "Cover"}}})});
 }
 
 TEST_F(InventoryTest, TargetInAnotherViewIgnoresTheClick) {
@@ -163,7 +164,11 @@ TEST_F(InventoryTest, RattleDoesNotRunOnSuccess) {
 TEST_F(InventoryTest, PlacementBounceDropsReboundsAndLandsExactly) {
     Json dropper = {{"name", "Dropper"},
                     {"active", false},
-                    {"components", {{{"type", "PlacementBounce"}, {"bounceObject", "Room/Vase"}, {"bounceY", 100}, {"colliderOff", true}}}}};
+                    {"components",
+                     {{{"type", "PlacementBounce"},
+                       {"bounceObject", "Room/Vase"},
+                       {"bounceY", 100},
+                       {"colliderOff", true}}}}};
     Json vase = {{"name", "Vase"}, {"position", {200, 50, 0}}, {"collider", Rect(100, 100)}};
     Load(Json::array({Room({vase, dropper})}));
     host::Object* v = O("Room/Vase");
@@ -186,7 +191,11 @@ TEST_F(InventoryTest, PlacementBounceCustomUsesItsOwnHeightsAndTimes) {
                 {"position", {-300, -100, 0}},
                 {"collider", Rect(100, 100)},
                 {"components",
-                 {{{"type", "PlacementBounceCustom"}, {"bounceY1", 200}, {"bounceY2", 40}, {"bounceTime1", 0.2}, {"bounceTime2", 0.1}}}}};
+                 {{{"type", "PlacementBounceCustom"},
+                   {"bounceY1", 200},
+                   {"bounceY2", 40},
+                   {"bounceTime1", 0.2},
+                   {"bounceTime2", 0.1}}}}};
     Load(Json::array({Room({pot})}));
     host::Object* p = O("Room/Pot");
     p->SetActive(true);

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -108,14 +108,16 @@ std::string InventoryDisagreement(const game::Inventory& inv, const std::vector<
         host::Vec2 want = game::Inventory::SlotPosition(k);
         host::Vec3 p = image->LocalPosition();
         if (p.x != want.x || p.y != want.y)
-            return at + "its image " + image->Path() + " stands at " + std::to_string(p.x) + " " + std::to_string(p.y);
+            return at + "its image " + image->Path() + " stands at " + std::to_string(p.x) + " " +
+                   std::to_string(p.y);
     }
     if (inv.inventorySelectString) {
         const int s = inv.inventorySelectInt;
-        if (s < 0 || s >= 10) return "inventory: " + show(inv.inventorySelectString) + " selected in slot " + std::to_string(s);
+        if (s < 0 || s >= 10)
+            return "inventory: " + show(inv.inventorySelectString) + " selected in slot " + std::to_string(s);
         if (inv.haveItem[static_cast<std::size_t>(s)] != inv.inventorySelectString)
-            return "inventory: " + show(inv.inventorySelectString) + " selected, but slot " + std::to_string(s) +
-                   " holds " + show(inv.haveItem[static_cast<std::size_t>(s)]);
+            return "inventory: " + show(inv.inventorySelectString) + " selected, but slot " +
+                   std::to_string(s) + " holds " + show(inv.haveItem[static_cast<std::size_t>(s)]);
     }
     for (const host::ObjectRef& ref : barImages) {
         host::Object* image = ref.get();
@@ -132,7 +134,8 @@ public:
         : seed_(seed), rng_(seed), host_(dataFolder) {
         host_.world().echoLog = false;
         host_.world().Seed(seed);
-        engine::LoadResult r = sceneJson.empty() ? host_.Load(engine::DefaultScenePath()) : host_.LoadJson(sceneJson);
+        engine::LoadResult r =
+            sceneJson.empty() ? host_.Load(engine::DefaultScenePath()) : host_.LoadJson(sceneJson);
         loaded_ = r.ok;
         // The host reloads the scene when the game asks (a reset); count those reloads.
         auto reload = host_.world().reloader;
@@ -151,8 +154,9 @@ public:
         host_.Steps(2);
         std::size_t baseObjects = host_.world().ObjectCount();
         for (event_ = 0; event_ < events && failure_.empty(); ++event_) {
-            std::snprintf(g_where, sizeof g_where, "monkey: seed %u, event %d (replay: OSSIVANE_MONKEY_SEED=%u)",
-                          seed_, event_, seed_);
+            std::snprintf(g_where, sizeof g_where,
+                          "monkey: seed %u, event %d (replay: OSSIVANE_MONKEY_SEED=%u)", seed_, event_,
+                          seed_);
             Act();
             Settle(static_cast<int>(Below(3)));
             if (event_ == 200) baseObjects = std::max(baseObjects, host_.world().ObjectCount());
@@ -228,7 +232,9 @@ private:
             local = {c.offset.x + r * std::cos(a), c.offset.y + r * std::sin(a), 0};
         } else {
             float x0 = c.points[0].x, x1 = x0, y0 = c.points[0].y, y1 = y0;
-            for (auto& p : c.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            for (auto& p : c.points)
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+                y1 = std::max(y1, p.y);
             local = {Between(x0, x1), Between(y0, y1), 0};
         }
         host::Vec3 w = o.TransformPoint(local);
@@ -288,8 +294,8 @@ private:
             host_.PointerTo(target->first);
             Step(1);
         } else if (roll < 84) {
-            static constexpr host::Key kKeys[] = {host::Key::Left, host::Key::Right, host::Key::Up, host::Key::Down,
-                                                  host::Key::Escape};
+            static constexpr host::Key kKeys[] = {host::Key::Left, host::Key::Right, host::Key::Up,
+                                                  host::Key::Down, host::Key::Escape};
             host::Key k = kKeys[Below(5)];
             Note("key " + std::to_string(static_cast<int>(k)));
             host_.Key(k);
@@ -331,7 +337,8 @@ private:
         if (failure_.empty() && fadeFrames_ > kStuckFadeFrames)
             failure_ = "soft-lock: the fade cover has stayed for " + std::to_string(fadeFrames_ / 60) + " s";
         if (failure_.empty() && lockFrames_ > kSoftLockFrames)
-            failure_ = "soft-lock: nothing clickable and no fade for " + std::to_string(lockFrames_ / 60) + " s";
+            failure_ =
+                "soft-lock: nothing clickable and no fade for " + std::to_string(lockFrames_ / 60) + " s";
     }
 
     // ---- checks ----
@@ -354,8 +361,8 @@ private:
             Fail("objects keep growing: most " + std::to_string(maxObjects_[1]) + " in the second quarter, " +
                  std::to_string(maxObjects_[3]) + " in the last");
         if (maxSequences_[3] > maxSequences_[1] + 60)
-            Fail("Sequences keep growing: most " + std::to_string(maxSequences_[1]) + " in the second quarter, " +
-                 std::to_string(maxSequences_[3]) + " in the last");
+            Fail("Sequences keep growing: most " + std::to_string(maxSequences_[1]) +
+                 " in the second quarter, " + std::to_string(maxSequences_[3]) + " in the last");
     }
 
     void CheckInventory() {
@@ -434,7 +441,8 @@ TEST(Monkey, ReportsASceneWithNothingToClickAsASoftLock) {
     const std::string folder = FreshDataFolder(0);
     std::string failure = Monkey(7, folder, R"({"objects": [{"name": "Wall"}]})").Run(2000);
     std::filesystem::remove_all(folder);
-    EXPECT_NE(failure.find("soft-lock: nothing clickable and no fade for 30 s"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("soft-lock: nothing clickable and no fade for 30 s"), std::string::npos)
+        << failure;
     EXPECT_NE(failure.find("monkey seed 7, event "), std::string::npos) << failure;
 }
 
@@ -460,7 +468,9 @@ struct InventorySlip {
     const char* disagreement;  // a part of the message; empty: none
 };
 
-void PrintTo(const InventorySlip& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InventorySlip& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InventoryChecks : public testing::TestWithParam<InventorySlip> {};
 
@@ -490,7 +500,9 @@ TEST_P(InventoryChecks, FindTheDisagreement) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InventoryChecks,
     testing::Values(
-        InventorySlip{"MovedItemAgrees", [](game::Inventory& inv, auto&) { inv.MoveItem(1, 4), inv.inventorySelectInt = 4; }, ""},
+        InventorySlip{"MovedItemAgrees",
+                      [](game::Inventory& inv, auto&) { inv.MoveItem(1, 4), inv.inventorySelectInt = 4; },
+                      ""},
         InventorySlip{"NameWithoutImage", [](game::Inventory& inv, auto&) { inv.haveItem[2] = "Key"; },
                       "inventory slot 2 (\"Key\"): no image"},
         InventorySlip{"ImageWithoutName", [](game::Inventory& inv, auto&) { inv.haveItem[1].reset(); },
@@ -508,16 +520,19 @@ INSTANTIATE_TEST_SUITE_P(
                           inv.itemImages[2] = images[0];
                       },
                       "is in two slots"},
-        InventorySlip{"ImageInactive", [](game::Inventory& inv, auto&) { inv.itemImages[0].get()->SetActive(false); },
+        InventorySlip{"ImageInactive",
+                      [](game::Inventory& inv, auto&) { inv.itemImages[0].get()->SetActive(false); },
                       "is inactive"},
         InventorySlip{"ImageOffItsSlot",
                       [](game::Inventory& inv, auto&) { game::Inventory::PlaceAtSlot(inv.itemImages[0], 3); },
                       "inventory slot 0 (\"Screwdriver\"): its image"},
-        InventorySlip{"SelectionNotInItsSlot", [](game::Inventory& inv, auto&) { inv.inventorySelectInt = 0; },
+        InventorySlip{"SelectionNotInItsSlot",
+                      [](game::Inventory& inv, auto&) { inv.inventorySelectInt = 0; },
                       "\"Trowel\" selected, but slot 0 holds \"Screwdriver\""},
         InventorySlip{"SelectionOfNoSlot", [](game::Inventory& inv, auto&) { inv.inventorySelectInt = 10; },
                       "\"Trowel\" selected in slot 10"},
-        InventorySlip{"ShownImageInNoSlot", [](game::Inventory&, auto& images) { images[2].get()->SetActive(true); },
+        InventorySlip{"ShownImageInNoSlot",
+                      [](game::Inventory&, auto& images) { images[2].get()->SetActive(true); },
                       "is shown but in no slot"}),
     [](const testing::TestParamInfo<InventorySlip>& param) { return std::string(param.param.name); });
 

@@ -36,7 +36,7 @@ TEST_F(SideArrowTest, ClicksTurnToTheNeighbouringWallAndWrap) {
         int arrow;
         float to;
     };
-    const Case cases[] = {{0, kLeft, 11520}, {11520, kRight, 0}, {3840, kLeft, 0},
+    const Case cases[] = {{0, kLeft, 11520},     {11520, kRight, 0},   {3840, kLeft, 0},
                           {7680, kRight, 11520}, {3840, kRight, 7680}, {11520, kLeft, 7680}};
     for (const Case& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.from) + " arrow " + std::to_string(c.arrow));
@@ -107,8 +107,9 @@ TEST_F(NavigationTest, AKeyIsIgnoredWhileItsArrowIsAtAlpha099) {
         int arrow;
         host::Key key;
     };
-    const Case cases[] = {{kBottom, host::Key::Escape}, {kBottom, host::Key::Down}, {kTop, host::Key::Escape},
-                          {kTop, host::Key::Up},        {kLeft, host::Key::Left},   {kRight, host::Key::Right}};
+    const Case cases[] = {{kBottom, host::Key::Escape}, {kBottom, host::Key::Down},
+                          {kTop, host::Key::Escape},    {kTop, host::Key::Up},
+                          {kLeft, host::Key::Left},     {kRight, host::Key::Right}};
     for (const Case& c : cases) {
         SCOPED_TRACE("arrow " + std::to_string(c.arrow) + " key " + std::to_string(static_cast<int>(c.key)));
         gm->ScreenArrowNone();
@@ -255,7 +256,8 @@ protected:
         SceneOptions opt;
         opt.scrollLeft = R"("type": "ScreenArrowScroll_Left_ver2", "minX": 0, "moveX": -3840, "moveTime": 0.5,
             "mainHallshadow": "Shadow", "mainHallFade": "HallFade", "anotherArrow": "Camera/ScrollRight")";
-        opt.scrollRight = R"("type": "ScreenArrowScroll_Right_ver2", "maxX": 7680, "moveX": 3840, "moveTime": 0.5,
+        opt.scrollRight =
+            R"("type": "ScreenArrowScroll_Right_ver2", "maxX": 7680, "moveX": 3840, "moveTime": 0.5,
             "mainHallshadow": "Shadow", "mainHallFade": "HallFade", "anotherArrow": "Camera/ScrollLeft")";
         opt.extraObjects = R"({"name": "HallFade", "active": false},)";
         Load(opt);

@@ -30,8 +30,8 @@ TEST_F(NavigationTest, ArrowModesShowTheirArrowsAndHideTheRest) {
 }
 
 TEST_F(NavigationTest, CameraMoveSnapsOntoAWallWithinAHundredUnits) {
-    const std::pair<float, float> cases[] = {{3940, 3840},  {3941, 3941},   {3740, 3840},   {3739, 3739},
-                                             {-60, 0},      {-100, 0},      {-101, -101},   {11620, 11520},
+    const std::pair<float, float> cases[] = {{3940, 3840},   {3941, 3941},   {3740, 3840},  {3739, 3739},
+                                             {-60, 0},       {-100, 0},      {-101, -101},  {11620, 11520},
                                              {11621, 11621}, {15360, 15360}, {15400, 15400}};
     for (auto [from, to] : cases) {
         CameraAt(from, 2160);
@@ -199,8 +199,10 @@ TEST(StartScreenArrowControlTest, TheFirstFlagSetWinsAfterTheDelay) {
         void TestBody() override {
             SCOPED_TRACE(c.flags);
             SceneOptions opt;
-            opt.extraObjects = std::string(R"({"name": "Start", "components": [{"type": "StartScreenArrowControl",
-                "delayTime": 0.5, )") + c.flags + "}]},";
+            opt.extraObjects =
+                std::string(R"({"name": "Start", "components": [{"type": "StartScreenArrowControl",
+                "delayTime": 0.5, )") +
+                c.flags + "}]},";
             Load(opt);
             gm->ScreenArrowScroll();
             Seconds(0.4f);
@@ -220,7 +222,8 @@ TEST_F(NavigationTest, MainCameraLogsWhatAPressHitsAndShowsTheRipple) {
     host::Collider box;
     box.points = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
     target->AddCollider(box);
-    auto* cam = static_cast<game::MainCamera*>(host.world().Attach(*Camera(), std::make_unique<game::MainCamera>()));
+    auto* cam =
+        static_cast<game::MainCamera*>(host.world().Attach(*Camera(), std::make_unique<game::MainCamera>()));
     cam->onClickEffect = true;
     cam->clickEffect = ripple;
 

@@ -3,12 +3,12 @@
 // manager whose sounds can be read back, and the bottom arrow's five arrays of room objects.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -42,7 +42,8 @@ struct SceneOptions {
     std::string scrollRight = R"("type": "ScreenArrowScroll_Right", "moveObject": "Shadow",
                                  "moveSpeed": 1200, "minX": 0, "maxX": 7680)";
     float smoothMove = 200;
-    std::string longFadePlace = R"(["Alchemist Room Password", "Alchemist Room Password", "Listed Elsewhere"])";
+    std::string longFadePlace =
+        R"(["Alchemist Room Password", "Alchemist Room Password", "Listed Elsewhere"])";
     std::string extraObjects;  // more root objects, each followed by a comma
 };
 
@@ -55,7 +56,8 @@ inline std::string SceneJson(const SceneOptions& opt) {
     s += "]";
     for (int r = 0; r < 4; ++r) {
         s += std::string(", \"") + kBackgroundArrays[r] + "\": [";
-        for (int k = 0; k < 5; ++k) s += (k ? ", \"BG/" : "\"BG/") + std::to_string(r) + "-" + std::to_string(k) + "\"";
+        for (int k = 0; k < 5; ++k)
+            s += (k ? ", \"BG/" : "\"BG/") + std::to_string(r) + "-" + std::to_string(k) + "\"";
         s += "]";
     }
     s += R"(}]},
@@ -68,9 +70,10 @@ inline std::string SceneJson(const SceneOptions& opt) {
     const int xs[] = {0, 0, -1600, 1600, -1600, 1600};
     const int ys[] = {900, -900, 0, 0, -600, -600};
     for (int i = 0; i < 6; ++i) {
-        s += std::string(R"({"name": ")") + kArrowNames[i] + R"(", "position": [)" + std::to_string(xs[i]) +
-             ", " + std::to_string(ys[i]) +
-             R"(, 20], "sprite": {"tint": [1, 1, 1, 0]}, "collider": {"rect": [300, 300], "enabled": false}, "components": [{)";
+        s +=
+            std::string(R"({"name": ")") + kArrowNames[i] + R"(", "position": [)" + std::to_string(xs[i]) +
+            ", " + std::to_string(ys[i]) +
+            R"(, 20], "sprite": {"tint": [1, 1, 1, 0]}, "collider": {"rect": [300, 300], "enabled": false}, "components": [{)";
         if (i == 0) s += R"("type": "ScreenArrow_Top", "longFadePlace": ["Top Long"])";
         if (i == 1) {
             s += R"("type": "ScreenArrow_Bottom", "longFadePlace": )" + opt.longFadePlace;
@@ -132,7 +135,9 @@ protected:
     float CameraX() { return Camera()->LocalPosition().x; }
     void Frames(int n) { host.Steps(n); }
     void Seconds(float s) { host.Wait(s); }
-    bool Shown(int arrow) { return Arrow(arrow)->Tint() == host::Color{1, 1, 1, 1} && Arrow(arrow)->ColliderEnabled(); }
+    bool Shown(int arrow) {
+        return Arrow(arrow)->Tint() == host::Color{1, 1, 1, 1} && Arrow(arrow)->ColliderEnabled();
+    }
     bool Hidden(int arrow) {
         return Arrow(arrow)->Tint() == host::Color{1, 1, 1, 0} && !Arrow(arrow)->ColliderEnabled();
     }

@@ -145,11 +145,14 @@ std::string Trim(std::string s) {
 }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (auto p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    for (auto p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
     return s;
 }
 
-std::string Unquote(const std::string& s) { return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s; }
+std::string Unquote(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s;
+}
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -251,7 +254,8 @@ TEST_F(ViewTableTest, EveryViewReturnsToItsParentAsItsRowSays) {
         host.Key(host::Key::Escape);
         ASSERT_TRUE(FadeActive());
         Seconds(longFade ? 0.9f : 0.1f);
-        EXPECT_EQ(gm->nowPosition, std::optional<std::string>(row.view)) << "applied before the screen was covered";
+        EXPECT_EQ(gm->nowPosition, std::optional<std::string>(row.view))
+            << "applied before the screen was covered";
         Seconds(longFade ? 2.5f : 1.5f);  // both fades and the lid drop are over
         EXPECT_FALSE(FadeActive());
 
@@ -265,7 +269,8 @@ TEST_F(ViewTableTest, EveryViewReturnsToItsParentAsItsRowSays) {
         int k = 0;
         if (std::sscanf(row.restoration.c_str(), "step (%f, %f)", &dx, &dy) == 2) {
             camera = {kBaseX + 3840 * dx, kBaseY + 2160 * dy, -100};
-        } else if (int n = std::sscanf(row.restoration.c_str(), "frame (%f, %f) x %f on %d", &x, &y, &s, &k); n >= 3) {
+        } else if (int n = std::sscanf(row.restoration.c_str(), "frame (%f, %f) x %f on %d", &x, &y, &s, &k);
+                   n >= 3) {
             restored = Background(room, n == 4 ? k : 0);
             restoredAt = {x, y, 0};
             restoredScale = {s, s, 1};
@@ -311,7 +316,8 @@ TEST_F(ViewTableTest, EveryViewReturnsToItsParentAsItsRowSays) {
                 EXPECT_EQ(o->ColliderEnabled(), own && colliders.count(n) > 0);
                 EXPECT_EQ(o->Tint().a, own && opaque.count(n) ? 1.0f : 0.0f);
                 bool active = !(own && inactive.count(n));
-                if (&a == &kRoomArrays[3] && n == 19) active = own && row.also == std::vector<std::string>{"trap check (below)"};
+                if (&a == &kRoomArrays[3] && n == 19)
+                    active = own && row.also == std::vector<std::string>{"trap check (below)"};
                 EXPECT_EQ(o->ActiveSelf(), active);
             }
         std::vector<std::string> played = TakeSounds();
@@ -331,7 +337,8 @@ TEST_F(ViewTableTest, ANameWithoutARowOnlyFades) {
         std::optional<std::string> view;
         float fade;
     };
-    for (const Case& c : {Case{std::nullopt, 0.15f}, Case{"fishbowl", 0.15f}, Case{"Listed Elsewhere", 1.0f}}) {
+    for (const Case& c :
+         {Case{std::nullopt, 0.15f}, Case{"fishbowl", 0.15f}, Case{"Listed Elsewhere", 1.0f}}) {
         SCOPED_TRACE(c.view.value_or("null"));
         Prepare("");
         gm->nowPosition = c.view;

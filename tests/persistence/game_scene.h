@@ -5,13 +5,13 @@
 // Music N is recognised by the clip id of bgmClip[N] (kMusicIds); sound effects 11 and 42 by theirs.
 #pragma once
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
@@ -25,13 +25,15 @@ inline constexpr int kItemImages = 6;
 inline constexpr std::array<const char*, 6> kMusicIds{"bgm0", "bgm1", "door", "sfx0", "sfx1", "sfx11"};
 
 struct SceneSetup {
-    bool desktop = true;   // the edition marker's active flag
+    bool desktop = true;    // the edition marker's active flag
     bool fastPlay = false;  // GamePlay's `fast`
     float doubleClickTime = 0.5f;
     int listLength = 3;  // objects in each of the five saved lists
 };
 
-inline Json Rect(float w, float h) { return Json{{"rect", {w, h}}}; }
+inline Json Rect(float w, float h) {
+    return Json{{"rect", {w, h}}};
+}
 
 inline Json Obj(std::string name, Json extra = Json::object()) {
     Json o{{"name", std::move(name)}};
@@ -55,7 +57,8 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
         texts.push_back({{"text", t}});
     }
     Json clearTexts = Json::array();
-    for (int l = 0; l < kLanguages; ++l) clearTexts.push_back("The end " + std::to_string(l) + "\\nThank you");
+    for (int l = 0; l < kLanguages; ++l)
+        clearTexts.push_back("The end " + std::to_string(l) + "\\nThank you");
 
     Json sfx = Json::array();
     for (int n = 0; n < 50; ++n) sfx.push_back("sfx0");
@@ -67,9 +70,10 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     Json arrows = Json::array(), arrowRefs = Json::array();
     for (int i = 0; i < 6; ++i) {
         std::string name = "Arrow" + std::to_string(i);
-        arrows.push_back(Obj(name, {{"position", {-1500 + 500 * i, -900, 500}},
-                                    {"sprite", {{"shape", "rect"}, {"size", {100, 100}}, {"tint", {1, 1, 1, 0}}}},
-                                    {"collider", {{"rect", {100, 100}}, {"enabled", false}}}}));
+        arrows.push_back(
+            Obj(name, {{"position", {-1500 + 500 * i, -900, 500}},
+                       {"sprite", {{"shape", "rect"}, {"size", {100, 100}}, {"tint", {1, 1, 1, 0}}}},
+                       {"collider", {{"rect", {100, 100}}, {"enabled", false}}}}));
         arrowRefs.push_back("Main Camera/" + name);
     }
     Json cameraChildren = arrows;
@@ -83,7 +87,8 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     Json images = Json::array(), imageRefs = Json::array();
     for (int j = 0; j < kItemImages; ++j) {
         std::string name = "Item" + std::to_string(j);
-        images.push_back(Obj(name, {{"active", false}, {"position", {0, 1260, -5}},
+        images.push_back(Obj(name, {{"active", false},
+                                    {"position", {0, 1260, -5}},
                                     {"sprite", {{"shape", "rect"}, {"size", {300, 300}}}}}));
         imageRefs.push_back("Main Camera/InventoryBar/" + name);
     }
@@ -104,7 +109,7 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
 
     Json languageButtons = Json::array(), languageRefs = Json::array(), initialButtons = Json::array();
     for (int n = 0; n < kLanguages; ++n) {
-        float x = n <= 5 ? 192.0f * static_cast<float>(n) - 606.6f
+        float x = n <= 5    ? 192.0f * static_cast<float>(n) - 606.6f
                   : n <= 10 ? 192.0f * static_cast<float>(n) - 960 - 606.6f
                             : 192.0f * static_cast<float>(n) - 1920 - 606.6f;
         float y = n <= 5 ? -78.3f : n <= 10 ? -125.5f : -172.52f;
@@ -112,18 +117,19 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
         languageButtons.push_back(Obj(name, {{"position", {x, y, 0}},
                                              {"collider", Rect(150, 40)},
                                              {"components", Json::array({{{"type", "ChangeLanguage"},
-                                                                           {"check", "Options/LanguageCheck"},
-                                                                           {"languageNumber", n}}})}}));
+                                                                          {"check", "Options/LanguageCheck"},
+                                                                          {"languageNumber", n}}})}}));
         languageRefs.push_back("Options/" + name);
         // The first-run screen: one button per language, each carrying both behaviours.
         initialButtons.push_back(Button(
             "First" + std::to_string(n), -1500 + 250.0f * static_cast<float>(n), 300,
-            Json::array({{{"type", "ChangeLanguage"}, {"check", "Title/LanguageScreen/Mark"}, {"languageNumber", n}},
-                         {{"type", "DoubleClickToSelectInitialLanguage"},
-                          {"optionCheck", "Options/LanguageCheck"},
-                          {"optionLanguages", Json()},
-                          {"menuFade", "Title/Menu/MenuFade"},
-                          {"doubleClickTime", setup.doubleClickTime}}})));
+            Json::array(
+                {{{"type", "ChangeLanguage"}, {"check", "Title/LanguageScreen/Mark"}, {"languageNumber", n}},
+                 {{"type", "DoubleClickToSelectInitialLanguage"},
+                  {"optionCheck", "Options/LanguageCheck"},
+                  {"optionLanguages", Json()},
+                  {"menuFade", "Title/Menu/MenuFade"},
+                  {"doubleClickTime", setup.doubleClickTime}}})));
     }
     for (auto& b : initialButtons) b["components"][1]["optionLanguages"] = languageRefs;
     languageButtons.push_back(Obj("LanguageCheck", {{"position", {-606.6f, -78.3f, 0}}}));
@@ -131,69 +137,71 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     const float resX[4] = {-450.5f, -153.5f, 76.5f, 306.5f};
     const int resW[4] = {1920, 1920, 1600, 1280}, resH[4] = {1080, 1080, 900, 720};
     for (int i = 0; i < 4; ++i)
-        languageButtons.push_back(Obj("Res" + std::to_string(i),
-                                      {{"position", {resX[i], 0, 0}},
-                                       {"collider", Rect(150, 40)},
-                                       {"components", Json::array({{{"type", "ChangeResolution"},
-                                                                     {"steamManager", "Edition"},
-                                                                     {"check", "Options/ResolutionCheck"},
-                                                                     {"resolutionX", resW[i]},
-                                                                     {"resolutionY", resH[i]},
-                                                                     {"fullScreen", i == 0}}})}}));
+        languageButtons.push_back(
+            Obj("Res" + std::to_string(i), {{"position", {resX[i], 0, 0}},
+                                            {"collider", Rect(150, 40)},
+                                            {"components", Json::array({{{"type", "ChangeResolution"},
+                                                                         {"steamManager", "Edition"},
+                                                                         {"check", "Options/ResolutionCheck"},
+                                                                         {"resolutionX", resW[i]},
+                                                                         {"resolutionY", resH[i]},
+                                                                         {"fullScreen", i == 0}}})}}));
     const char* sliderOps[3] = {"MasterSoundVolume", "BGMSoundVolume", "SFXSoundVolume"};
     const char* sliderNames[3] = {"MasterSlider", "BgmSlider", "SfxSlider"};
     for (int i = 0; i < 3; ++i)
         languageButtons.push_back(Obj(sliderNames[i], {{"slider",
-                                                         {{"value", 0},
-                                                          {"min", -20},
-                                                          {"max", 0},
-                                                          {"target", "AudioManager"},
-                                                          {"component", "AudioManager"},
-                                                          {"operation", sliderOps[i]}}}}));
+                                                        {{"value", 0},
+                                                         {"min", -20},
+                                                         {"max", 0},
+                                                         {"target", "AudioManager"},
+                                                         {"component", "AudioManager"},
+                                                         {"operation", sliderOps[i]}}}}));
 
     Json roots = Json::array();
     roots.push_back(Obj("Edition", {{"active", setup.desktop}}));
-    roots.push_back(Obj("AudioManager", {{"components", Json::array({{{"type", "AudioManager"},
-                                                                      {"sfxClip", sfx},
-                                                                      {"bgmClip", bgm}}})}}));
-    roots.push_back(Obj("GameManager",
-                        {{"components",
-                          Json::array({{{"type", "GameManager"},
-                                        {"inventoryMove", "Main Camera/InventoryBar"},
-                                        {"inventoryArrows", {"Main Camera/InventoryBar/ArrowNext",
-                                                             "Main Camera/InventoryBar/ArrowBack"}},
-                                        {"text", "Main Camera/Text"},
-                                        {"itemText", "Main Camera/ItemText"},
-                                        {"middleText", "Main Camera/MiddleText"},
-                                        {"endText", "Main Camera/EndText"},
-                                        {"textArr", texts},
-                                        {"clearTexts", clearTexts},
-                                        {"screenArrow", arrowRefs},
-                                        {"backGround_LastRoom", {"Backgrounds/LR0", "Backgrounds/LR1",
-                                                                 "Backgrounds/LR2", "Backgrounds/LR3"}},
-                                        {"fade", "Main Camera/Fade"},
-                                        {"steamManager", "Edition"}}})}}));
-    roots.push_back(Obj("DataManager",
-                        {{"components", Json::array({{{"type", "DataManager"},
-                                                      {"languageCheck", "Options/LanguageCheck"},
-                                                      {"steamManager", "Edition"},
-                                                      {"resolutionCheck", "Options/ResolutionCheck"},
-                                                      {"materSlider", "Options/MasterSlider"},
-                                                      {"bgmSlider", "Options/BgmSlider"},
-                                                      {"sfxSlider", "Options/SfxSlider"},
-                                                      {"onOffObjects0", lists[0]},
-                                                      {"onOffObjects1", lists[1]},
-                                                      {"onOffObjects2", lists[2]},
-                                                      {"onOffObjects3", lists[3]},
-                                                      {"onOffObjects4", lists[4]},
-                                                      {"itemImage", imageRefs},
-                                                      {"inventoryArrow", "Main Camera/InventoryBar/ArrowNext"},
-                                                      {"mainHallShadow", "MainHallShadow"}}})}}));
-    roots.push_back(Obj("Main Camera", {{"position", {0, 0, -1000}},
-                                        {"camera", {{"main", true}}},
-                                        {"children", cameraChildren}}));
+    roots.push_back(
+        Obj("AudioManager",
+            {{"components", Json::array({{{"type", "AudioManager"}, {"sfxClip", sfx}, {"bgmClip", bgm}}})}}));
+    roots.push_back(
+        Obj("GameManager",
+            {{"components",
+              Json::array({{{"type", "GameManager"},
+                            {"inventoryMove", "Main Camera/InventoryBar"},
+                            {"inventoryArrows",
+                             {"Main Camera/InventoryBar/ArrowNext", "Main Camera/InventoryBar/ArrowBack"}},
+                            {"text", "Main Camera/Text"},
+                            {"itemText", "Main Camera/ItemText"},
+                            {"middleText", "Main Camera/MiddleText"},
+                            {"endText", "Main Camera/EndText"},
+                            {"textArr", texts},
+                            {"clearTexts", clearTexts},
+                            {"screenArrow", arrowRefs},
+                            {"backGround_LastRoom",
+                             {"Backgrounds/LR0", "Backgrounds/LR1", "Backgrounds/LR2", "Backgrounds/LR3"}},
+                            {"fade", "Main Camera/Fade"},
+                            {"steamManager", "Edition"}}})}}));
+    roots.push_back(Obj(
+        "DataManager", {{"components", Json::array({{{"type", "DataManager"},
+                                                     {"languageCheck", "Options/LanguageCheck"},
+                                                     {"steamManager", "Edition"},
+                                                     {"resolutionCheck", "Options/ResolutionCheck"},
+                                                     {"materSlider", "Options/MasterSlider"},
+                                                     {"bgmSlider", "Options/BgmSlider"},
+                                                     {"sfxSlider", "Options/SfxSlider"},
+                                                     {"onOffObjects0", lists[0]},
+                                                     {"onOffObjects1", lists[1]},
+                                                     {"onOffObjects2", lists[2]},
+                                                     {"onOffObjects3", lists[3]},
+                                                     {"onOffObjects4", lists[4]},
+                                                     {"itemImage", imageRefs},
+                                                     {"inventoryArrow", "Main Camera/InventoryBar/ArrowNext"},
+                                                     {"mainHallShadow", "MainHallShadow"}}})}}));
+    roots.push_back(
+        Obj("Main Camera",
+            {{"position", {0, 0, -1000}}, {"camera", {{"main", true}}}, {"children", cameraChildren}}));
     roots.push_back(Obj("MainHallShadow"));
-    roots.push_back(Obj("Backgrounds", {{"children", Json::array({Obj("LR0"), Obj("LR1"), Obj("LR2"), Obj("LR3")})}}));
+    roots.push_back(
+        Obj("Backgrounds", {{"children", Json::array({Obj("LR0"), Obj("LR1"), Obj("LR2"), Obj("LR3")})}}));
     roots.push_back(Obj("Saved", {{"children", saved}}));
     roots.push_back(Obj("Options", {{"active", true}, {"children", languageButtons}}));
 
@@ -209,8 +217,8 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     Json menu = Json::array();
     menu.push_back(Obj("MenuFade", {{"active", false}}));
     menu.push_back(Obj("FirstRun", {{"components", Json::array({{{"type", "DoesSaveExist"},
-                                                                  {"menuFade", "Title/Menu/MenuFade"},
-                                                                  {"steamManager", "Edition"}}})}}));
+                                                                 {"menuFade", "Title/Menu/MenuFade"},
+                                                                 {"steamManager", "Edition"}}})}}));
     menu.push_back(Button("Play", 0, 0,
                           Json::array({{{"type", "GamePlay"},
                                         {"fast", setup.fastPlay},
@@ -221,9 +229,9 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     title.push_back(Obj("Menu", {{"position", {3840, 0, 0}}, {"children", menu}}));
     roots.push_back(Obj("Title", {{"children", title}}));
     roots.push_back(Obj("ClickCover", {{"active", false}}));
-    roots.push_back(Obj("Hall", {{"position", {5040, 0, 0}},
-                                 {"children", Json::array({Obj("OnAtPlay", {{"active", false}}),
-                                                           Obj("OffAtPlay")})}}));
+    roots.push_back(
+        Obj("Hall", {{"position", {5040, 0, 0}},
+                     {"children", Json::array({Obj("OnAtPlay", {{"active", false}}), Obj("OffAtPlay")})}}));
     return Json{{"objects", roots}};
 }
 

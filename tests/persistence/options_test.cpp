@@ -12,7 +12,8 @@ class Options : public ::testing::Test {
 protected:
     TempFolder folder;
 
-    std::unique_ptr<engine::HeadlessHost> Start(const SceneSetup& setup = {}, Json extraObjects = Json::array()) {
+    std::unique_ptr<engine::HeadlessHost> Start(const SceneSetup& setup = {},
+                                                Json extraObjects = Json::array()) {
         auto host = std::make_unique<engine::HeadlessHost>(folder.path());
         host->world().echoLog = false;
         Json scene = SceneJson(setup);
@@ -28,12 +29,18 @@ TEST_F(Options, LanguageCheckMarkGrid) {
     struct Case {
         int n;
         float x, y;
-    } cases[] = {{0, -606.6f, -78.3f}, {5, 353.4f, -78.3f}, {6, -414.6f, -125.5f},
-                 {10, 353.4f, -125.5f}, {11, -414.6f, -172.52f}};
+    } cases[] = {{0, -606.6f, -78.3f},
+                 {5, 353.4f, -78.3f},
+                 {6, -414.6f, -125.5f},
+                 {10, 353.4f, -125.5f},
+                 {11, -414.6f, -172.52f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        folder.Write("save0", Json{{"languageNumber", c.n}, {"resolutionPosX", -450.5}, {"masterVolume", 0},
-                                   {"bgmVolume", 0}, {"effectVolume", 0}}
+        folder.Write("save0", Json{{"languageNumber", c.n},
+                                   {"resolutionPosX", -450.5},
+                                   {"masterVolume", 0},
+                                   {"bgmVolume", 0},
+                                   {"effectVolume", 0}}
                                   .dump());
         auto host = Start();
         EXPECT_EQ(game::GameManager::instance->languageNumber, c.n);
@@ -59,8 +66,11 @@ TEST_F(Options, ResolutionTableInBothEditions) {
     for (bool desktop : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(desktop ? "desktop " : "phone ") + c.log);
-            folder.Write("save0", Json{{"languageNumber", 0}, {"resolutionPosX", c.x}, {"masterVolume", 0},
-                                       {"bgmVolume", 0}, {"effectVolume", 0}}
+            folder.Write("save0", Json{{"languageNumber", 0},
+                                       {"resolutionPosX", c.x},
+                                       {"masterVolume", 0},
+                                       {"bgmVolume", 0},
+                                       {"effectVolume", 0}}
                                       .dump());
             SceneSetup setup;
             setup.desktop = desktop;
@@ -94,7 +104,9 @@ TEST_F(Options, OptionRoundTripDrivesTheMixerThroughTheSliders) {
         game::DataManager::instance->SaveOptionData();
     }
     auto file = Json::parse(folder.Read("save0"));
-    EXPECT_EQ(file.dump(), R"({"languageNumber":7,"resolutionPosX":76.5,"masterVolume":-4.0,"bgmVolume":-20.0,"effectVolume":-9.5})");
+    EXPECT_EQ(
+        file.dump(),
+        R"({"languageNumber":7,"resolutionPosX":76.5,"masterVolume":-4.0,"bgmVolume":-20.0,"effectVolume":-9.5})");
     auto host = Start();
     EXPECT_EQ(game::GameManager::instance->languageNumber, 7);
     EXPECT_EQ(host->platform().ScreenWidth(), 1600);
@@ -114,8 +126,9 @@ TEST_F(Options, PhoneResolutionButtonsDoNothing) {
 }
 
 Json Panel(const std::string& name, bool exit, bool reset) {
-    Json yes = Button("Yes", -400, 900,
-                      Json::array({{{"type", "Option_GameExit_Reset_Yes_Button"}, {"exit", exit}, {"reset", reset}}}));
+    Json yes = Button(
+        "Yes", -400, 900,
+        Json::array({{{"type", "Option_GameExit_Reset_Yes_Button"}, {"exit", exit}, {"reset", reset}}}));
     yes["sprite"]["tint"] = {1, 1, 1, 1};
     std::string base = name + "Sure";
     Json no = Button("No", -600, 900,

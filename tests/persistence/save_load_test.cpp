@@ -44,9 +44,9 @@ TEST_F(SaveLoad, EmptyInventoryWritesEmptyNamesAndRestingImages) {
     auto file = Json::parse(folder.Read("save1"));
     std::vector<std::string> keys;
     for (auto it = file.begin(); it != file.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"haveItem", "haveItemNames", "itemImages", "itemImageX", "itemImageY",
-                                              "objectActive0", "objectActive1", "objectActive2", "objectActive3",
-                                              "objectActive4", "cameraPositionY"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"haveItem", "haveItemNames", "itemImages", "itemImageX",
+                                              "itemImageY", "objectActive0", "objectActive1", "objectActive2",
+                                              "objectActive3", "objectActive4", "cameraPositionY"}));
     EXPECT_EQ(file["haveItem"], Json(std::vector<std::string>(10, "")));
     EXPECT_EQ(file["haveItemNames"].size(), 10u * kLanguages);
     for (int j = 0; j < kItemImages; ++j) {
@@ -119,9 +119,9 @@ TEST(ItemImageSlot, TheSlotComesFromThePosition) {
         float x, y;
         int slot;
     } cases[] = {
-        {930, -200, 7}, {0, -1660, 4}, {0, 1260, 0}, {930, 1260, 5}, {930, -1660, 9}, {0, 530, 1},
-        {0, 1300, 0},   // just above slot 0 still truncates toward zero
-        {0, 2000, -1},  // above the bar: no slot
+        {930, -200, 7},  {0, -1660, 4},    {0, 1260, 0}, {930, 1260, 5},
+        {930, -1660, 9}, {0, 530, 1},      {0, 1300, 0},  // just above slot 0 still truncates toward zero
+        {0, 2000, -1},                                    // above the bar: no slot
         {0, -1e30f, -1}, {930, -2400, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(game::ItemImageSlot(c.x, c.y), c.slot) << c.x << ", " << c.y;
@@ -132,15 +132,15 @@ TEST_F(SaveLoad, CameraBands) {
     struct Case {
         float y;
         bool lastRoomFirstActive;
-        float cameraX;  // NaN: the camera stays where it was
-        int music;      // -1: the music playing before (none here) goes on
+        float cameraX;   // NaN: the camera stays where it was
+        int music;       // -1: the music playing before (none here) goes on
         int shownArrow;  // 4: scroll arrows, 2: side arrows, -1: none changed
     } cases[] = {
-        {0, false, 5040, -1, 4},      {499.9f, false, 5040, -1, 4}, {-499.9f, false, 5040, -1, 4},
-        {500, false, NAN, -1, -1},    {-500, false, NAN, -1, -1},   {2160, false, 11520, 1, 2},
-        {1660, false, NAN, -1, -1},   {2659, false, 11520, 1, 2},   {4320, false, 11520, 2, 2},
-        {6480, false, 11520, 3, 2},   {8640, false, 11520, 4, 2},   {8640, true, 11520, 5, 2},
-        {9140, true, NAN, -1, -1},    {100000, false, NAN, -1, -1},
+        {0, false, 5040, -1, 4},    {499.9f, false, 5040, -1, 4}, {-499.9f, false, 5040, -1, 4},
+        {500, false, NAN, -1, -1},  {-500, false, NAN, -1, -1},   {2160, false, 11520, 1, 2},
+        {1660, false, NAN, -1, -1}, {2659, false, 11520, 1, 2},   {4320, false, 11520, 2, 2},
+        {6480, false, 11520, 3, 2}, {8640, false, 11520, 4, 2},   {8640, true, 11520, 5, 2},
+        {9140, true, NAN, -1, -1},  {100000, false, NAN, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);

@@ -29,7 +29,8 @@ std::string Ints(const std::vector<int>& v) {
 // A lock "Lock" with `answer.size()` dials "Lock/Dial<i>" at digit 0 and arrows "Lock/Up<i>",
 // "Lock/Down<i>". `arrowType` is the arrow component; `extra` its further fields (JSON, each
 // ending in a comma).
-std::string LockObjects(const std::string& arrowType, const std::vector<int>& answer, const std::string& extra) {
+std::string LockObjects(const std::string& arrowType, const std::vector<int>& answer,
+                        const std::string& extra) {
     const std::size_t n = answer.size();
     std::vector<std::string> dials, arrows;
     for (std::size_t i = 0; i < n; ++i) {
@@ -41,13 +42,14 @@ std::string LockObjects(const std::string& arrowType, const std::vector<int>& an
     for (std::size_t i = 0; i < n; ++i) {
         const std::string x = std::to_string(400 * static_cast<int>(i) - 600);
         const std::string d = std::to_string(i);
-        children += R"({"name": "Dial)" + d + R"(", "position": [)" + x + ", " + std::to_string(kUp) + R"(, 10]},)";
+        children +=
+            R"({"name": "Dial)" + d + R"(", "position": [)" + x + ", " + std::to_string(kUp) + R"(, 10]},)";
         for (bool up : {true, false}) {
             const std::string name = (up ? "Up" : "Down") + d;
             const std::string other = std::string("Lock/") + (up ? "Down" : "Up") + d;
             children += R"({"name": ")" + name + R"(", "position": [)" + x + (up ? ", 700" : ", -700") +
-                        R"(, 0], "collider": {"rect": [200, 200]}, "components": [{"type": ")" + arrowType + R"(", )" +
-                        extra + R"( "up": )" + (up ? "true" : "false") + R"(, "order": )" + d +
+                        R"(, 0], "collider": {"rect": [200, 200]}, "components": [{"type": ")" + arrowType +
+                        R"(", )" + extra + R"( "up": )" + (up ? "true" : "false") + R"(, "order": )" + d +
                         R"(, "setArrow": ")" + other + R"(", "dialNumbers": )" + List(dials) +
                         R"(, "answer": )" + Ints(answer) + "}]},";
         }
@@ -72,7 +74,9 @@ std::string OpeningFields(const std::vector<int>& answer) {
            List(buttons) + ",";
 }
 
-float DialY(GameScene& g, int i) { return g.At("Lock/Dial" + std::to_string(i))->LocalPosition().y; }
+float DialY(GameScene& g, int i) {
+    return g.At("Lock/Dial" + std::to_string(i))->LocalPosition().y;
+}
 
 // One roll: the click, then the roll's 0.3 s and the frame after it, when the arrow is back on.
 void Roll(GameScene& g, const std::string& arrow) {
@@ -80,7 +84,9 @@ void Roll(GameScene& g, const std::string& arrow) {
     g.host.Steps(19);
 }
 
-int Digit(GameScene& g, int i) { return game::dial::ReadDigit(DialY(g, i), kUp, kStep); }
+int Digit(GameScene& g, int i) {
+    return game::dial::ReadDigit(DialY(g, i), kUp, kStep);
+}
 
 // ---- reading -------------------------------------------------------------------------------------
 
@@ -109,7 +115,8 @@ TEST(DialDigit, ReadsEveryPositionThatRollsReachInSinglePrecision) {
 TEST(MatchPasswordArrow, StripJumpsBetweenItsTwoZeros) {
     GameScene g;
     // Never checked (its condition stays inactive), so the dial can go all the way round.
-    ASSERT_TRUE(g.Load(LockObjects("MatchPasswordArrow", {5}, OpeningFields({5}) + R"("ifClearOn": ["Lock/Power"],)")));
+    ASSERT_TRUE(g.Load(
+        LockObjects("MatchPasswordArrow", {5}, OpeningFields({5}) + R"("ifClearOn": ["Lock/Power"],)")));
     g.host.Steps(1);
     for (int i = 0; i < 10; ++i) Roll(g, "Up0");
     EXPECT_EQ(DialY(g, 0), 2653.0f);  // 9 rolled up to 0 at the upper end
@@ -165,7 +172,7 @@ TEST(MatchPasswordArrow, FourDialLockOpensByClicks) {
     g.host.Steps(1);
     g.Manager().ScreenArrowMiddle();
     Roll(g, "Up0");
-    Roll(g, "Down1");                          // 0 -> 9 over the strip's end
+    Roll(g, "Down1");                             // 0 -> 9 over the strip's end
     for (int i = 0; i < 10; ++i) Roll(g, "Up2");  // once round: 0 again, at the upper end
     Roll(g, "Up3");
     EXPECT_FALSE(g.At("Lock/Open")->ActiveSelf());
@@ -236,7 +243,8 @@ TEST(MatchPasswordArrow_Zoom, CheckDuringAnotherRollReadsThatDialByTruncation) {
 
 TEST(MatchPasswordArrow_Zoom, ComparesOnlyWhileItsConditionsAreActive) {
     GameScene g;
-    ASSERT_TRUE(g.Load(LockObjects("MatchPasswordArrow_Zoom", {1}, R"("clear": "Lock/Solved", "ifClearOn": ["Lock/Power"],)")));
+    ASSERT_TRUE(g.Load(LockObjects("MatchPasswordArrow_Zoom", {1},
+                                   R"("clear": "Lock/Solved", "ifClearOn": ["Lock/Power"],)")));
     g.host.Steps(1);
     const std::size_t mark = g.LogSize();
     Roll(g, "Up0");
@@ -274,7 +282,8 @@ TEST(MatchPasswordArrow_Zoom, OtherGeometryAndTheToleranceAtTheEnds) {
 
 TEST(MatchPasswordClear_Zoom, ActivationRunsTheOpening) {
     GameScene g;
-    ASSERT_TRUE(g.Load(R"({"name": "Opening", "active": false, "components": [{"type": "MatchPasswordClear_Zoom",
+    ASSERT_TRUE(
+        g.Load(R"({"name": "Opening", "active": false, "components": [{"type": "MatchPasswordClear_Zoom",
         "clearChangePosition": "", "clearArrow_1Up_2Middle_3Down": 3, "clearZoomBackGround": "Room",
         "clearBackGroundX": 40, "clearBackGroundY": -30, "clearBackGroundScaleX": 1.5, "clearBackGroundScaleY": 1.25,
         "clearOnObjects": ["Drawer"], "clearOffObjects": ["Opening"], "clearCollierOnObjects": ["Shelf"],
@@ -292,7 +301,7 @@ TEST(MatchPasswordClear_Zoom, ActivationRunsTheOpening) {
     g.host.Steps(42);  // 0.7 s
     EXPECT_TRUE(g.At("Fade")->ActiveSelf());
     EXPECT_EQ(g.Manager().nowPosition, host::OptString("Safe"));
-    g.host.Steps(9);  // 0.15 s
+    g.host.Steps(9);                                    // 0.15 s
     EXPECT_FALSE(g.Manager().nowPosition.has_value());  // the empty name is a room overview
     EXPECT_EQ(g.At("Room")->LocalPosition(), (host::Vec3{40, -30, 0}));
     EXPECT_EQ(g.At("Room")->LocalScale(), (host::Vec3{1.5f, 1.25f, 1}));

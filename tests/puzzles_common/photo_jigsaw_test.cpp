@@ -27,34 +27,46 @@ struct JigsawOptions {
 // Every piece and the "Bell" (a button above the frame) carry the completion check.
 std::string JigsawObjects(const JigsawOptions& o) {
     const std::string all = R"(["Photo/A", "Photo/B", "Photo/C", "Photo/D"])";
-    const std::string check = R"({"type": "PhotoPieceClear", "photoPieces": )" + all +
-                              R"(, "clearX": [-300, 300, -300, 300], "clearY": [200, 200, -200, -200], "gap": )" +
-                              std::to_string(o.gap) + R"(, "clearEffect": )" + (o.clearEffect ? "true" : "false") +
-                              R"(, "clearSfxNumber": )" + std::to_string(o.clearSfxNumber) +
-                              R"(, "clearOnObejects": ["Done"], "clearOffObjects": ["Loose"]})";
+    const std::string check =
+        R"({"type": "PhotoPieceClear", "photoPieces": )" + all +
+        R"(, "clearX": [-300, 300, -300, 300], "clearY": [200, 200, -200, -200], "gap": )" +
+        std::to_string(o.gap) + R"(, "clearEffect": )" + (o.clearEffect ? "true" : "false") +
+        R"(, "clearSfxNumber": )" + std::to_string(o.clearSfxNumber) +
+        R"(, "clearOnObejects": ["Done"], "clearOffObjects": ["Loose"]})";
     std::string pieces;
     for (const char* p : kPieces) {
         if (!pieces.empty()) pieces += ",";
-        pieces += std::string(R"({"name": ")") + p + R"(", "active": false, "sprite": {"shape": "rect", "size": [300, 300]},
+        pieces += std::string(R"({"name": ")") + p +
+                  R"(", "active": false, "sprite": {"shape": "rect", "size": [300, 300]},
           "collider": {"rect": [300, 300]}, "components": [
-            {"type": "PhotoPiece", "attachments": )" + all + R"(, "standardPosition": "Photo", "clampMinX": -800,
+            {"type": "PhotoPiece", "attachments": )" +
+                  all + R"(, "standardPosition": "Photo", "clampMinX": -800,
              "clampMaxX": 800, "clampMinY": -500, "clampMaxY": 500, "zoomScale": 1, "layerMin": 10, "posZMin": -2,
              "steamManager": "steamManager", "mobilePosControlX": 50, "mobilePosControlY": 80}, )" +
                   check + "]}";
     }
     return std::string(R"({"name": "steamManager", "active": )") + (o.desktop ? "true" : "false") + R"(},
       {"name": "Done", "active": false}, {"name": "Loose"},
-      {"name": "Bell", "position": [0, 1000, 0], "collider": {"rect": [100, 100]}, "components": [)" + check + R"(]},
+      {"name": "Bell", "position": [0, 1000, 0], "collider": {"rect": [100, 100]}, "components": [)" +
+           check + R"(]},
       {"name": "Photo", "collider": {"rect": [2000, 1400]}, "components": [
         {"type": "PhotoFrame", "nowPosition": "Photo", "itemStrings": ["Piece A", "Piece B", "Piece C", "Piece D"],
-         "photoPieces": )" + all + R"(, "clampMinX": -800, "clampMaxX": 800, "clampMinY": -500, "clampMaxY": 500,
+         "photoPieces": )" +
+           all + R"(, "clampMinX": -800, "clampMaxX": 800, "clampMinY": -500, "clampMaxY": 500,
          "layerMin": 10, "posZMin": -2}],
-       "children": [)" + pieces + "]}";
+       "children": [)" +
+           pieces + "]}";
 }
 
-host::Object* Piece(GameScene& g, int i) { return g.At(std::string("Photo/") + kPieces[i]); }
-int Order(GameScene& g, int i) { return Piece(g, i)->GetSprite()->sortingOrder; }
-float Z(GameScene& g, int i) { return Piece(g, i)->LocalPosition().z; }
+host::Object* Piece(GameScene& g, int i) {
+    return g.At(std::string("Photo/") + kPieces[i]);
+}
+int Order(GameScene& g, int i) {
+    return Piece(g, i)->GetSprite()->sortingOrder;
+}
+float Z(GameScene& g, int i) {
+    return Piece(g, i)->LocalPosition().z;
+}
 
 // Uses piece i's item on the frame at `at` (world).
 void Place(GameScene& g, int i, host::Vec2 at) {
@@ -71,11 +83,9 @@ TEST(JigsawStacking, OthersKeepTheirOrderStably) {
         std::vector<std::size_t> others;
     };
     const Case cases[] = {
-        {{10, 11, 12, 13}, 1, {0, 2, 3}},
-        {{13, 12, 11, 10}, 0, {3, 2, 1}},
-        {{5, 3, 5, 3}, 1, {3, 0, 2}},  // equal orders keep list order
-        {{0, 0, 0, 0}, 2, {0, 1, 3}},
-        {{4, 7}, 5, {0, 1}},           // a piece not in the list: all are others
+        {{10, 11, 12, 13}, 1, {0, 2, 3}}, {{13, 12, 11, 10}, 0, {3, 2, 1}},
+        {{5, 3, 5, 3}, 1, {3, 0, 2}},                           // equal orders keep list order
+        {{0, 0, 0, 0}, 2, {0, 1, 3}},     {{4, 7}, 5, {0, 1}},  // a piece not in the list: all are others
     };
     for (const Case& c : cases) EXPECT_EQ(game::jigsaw::OthersByOrder(c.orders, c.top), c.others);
 }
@@ -88,11 +98,13 @@ TEST(PhotoPiece, PressBringsThePieceToTheTopAndTheOthersCloseUp) {
     const host::Vec2 spots[] = {{-700, 0}, {-350, 0}, {0, 0}, {350, 0}};
     for (int i = 0; i < 4; ++i) Place(g, i, spots[i]);
     // Laid in the order A B C D: each new piece on top.
-    EXPECT_EQ((std::vector<int>{Order(g, 0), Order(g, 1), Order(g, 2), Order(g, 3)}), (std::vector<int>{10, 11, 12, 13}));
+    EXPECT_EQ((std::vector<int>{Order(g, 0), Order(g, 1), Order(g, 2), Order(g, 3)}),
+              (std::vector<int>{10, 11, 12, 13}));
     EXPECT_EQ((std::vector<float>{Z(g, 0), Z(g, 1), Z(g, 2), Z(g, 3)}), (std::vector<float>{-2, -3, -4, -5}));
     g.host.PressAt(spots[1]);
     g.host.Release();
-    EXPECT_EQ((std::vector<int>{Order(g, 0), Order(g, 1), Order(g, 2), Order(g, 3)}), (std::vector<int>{10, 13, 11, 12}));
+    EXPECT_EQ((std::vector<int>{Order(g, 0), Order(g, 1), Order(g, 2), Order(g, 3)}),
+              (std::vector<int>{10, 13, 11, 12}));
     EXPECT_EQ((std::vector<float>{Z(g, 0), Z(g, 1), Z(g, 2), Z(g, 3)}), (std::vector<float>{-2, -5, -3, -4}));
 }
 
@@ -217,7 +229,8 @@ TEST(PhotoPieceClear, GapIsInclusiveAndEveryPieceMustCount) {
         g.host.Steps(1);
         for (int i = 0; i < 4; ++i) {
             Piece(g, i)->SetActive(true);
-            Piece(g, i)->SetLocalPosition({kTargets[i].x + c.offsets[i].x, kTargets[i].y + c.offsets[i].y, -2});
+            Piece(g, i)->SetLocalPosition(
+                {kTargets[i].x + c.offsets[i].x, kTargets[i].y + c.offsets[i].y, -2});
         }
         ASSERT_TRUE(g.host.Click("Bell"));
         EXPECT_EQ(g.At("Done")->ActiveSelf(), c.done);

@@ -1,12 +1,11 @@
 // RoomDoor: the fast and the full style's timetable, what a door leaves behind (camera, view name,
 // main hall background, arrows, music, the saved game) and that a second click reaches the cover.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -38,7 +37,8 @@ std::string Scene(bool fast) {
         {"type": "DataManager"}]},
       {"name": "Arrows", "children": [)" +
                     arrow("Top", -1000) + "," + arrow("Bottom", -600) + "," + arrow("Left", -200) + "," +
-                    arrow("Right", 200) + "," + arrow("Scroll Left", 600) + "," + arrow("Scroll Right", 1000) + R"(]},
+                    arrow("Right", 200) + "," + arrow("Scroll Left", 600) + "," +
+                    arrow("Scroll Right", 1000) + R"(]},
       {"name": "Main Hall", "children": [
         {"name": "Background", "position": [-8460, 1950, 0], "scale": [3, 3, 1], "children": [
           {"name": "Door", "position": [3500, -400, -20], "sprite": {"shape": "rect", "size": [600, 1200]},

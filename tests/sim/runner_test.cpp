@@ -37,7 +37,9 @@ struct StandInGameManager : host::Component {
         s.Op("Select", &StandInGameManager::Select);
     }
     void Go(host::OptString view) { nowPosition = std::move(view); }
-    void Take(int slot, std::string item) { inventory.haveItem.at(static_cast<std::size_t>(slot)) = std::move(item); }
+    void Take(int slot, std::string item) {
+        inventory.haveItem.at(static_cast<std::size_t>(slot)) = std::move(item);
+    }
     void Select(host::OptString item) { inventory.inventorySelectString = std::move(item); }
 };
 
@@ -150,29 +152,31 @@ TEST_P(FailedExpectation, NamesLineExpectedAndActual) {
 INSTANTIATE_TEST_SUITE_P(
     Runner, FailedExpectation,
     testing::Values(
-        FailCase{"frames 1\nexpect position Room/Button -1100 0 0\nexpect position Room/Button 0 0 0\n", 3, "0 0 0",
-                 "-1100 0 0"},
+        FailCase{"frames 1\nexpect position Room/Button -1100 0 0\nexpect position Room/Button 0 0 0\n", 3,
+                 "0 0 0", "-1100 0 0"},
         FailCase{"expect active Room/Cover true\n", 1, "true", "false"},
         FailCase{"# a comment\n\nexpect text Room/Label \"Bye\"\n", 3, "\"Bye\"", "\"Hello\""},
         FailCase{"expect not exists Room/Button true\n", 1, "not true", "true"},
         FailCase{"expect rotation Room/Lamp 0 0 90.5\n", 1, "0 0 90.5", "0 0 90"},
         // The default tolerance is 0.001; `exactly` is single-precision equality.
-        FailCase{"expect position Room/Lamp 500 400.0005 0\nexpect position Room/Lamp 500 400.0001 0 exactly\n", 2,
-                 "500 400.0001 0", "500 400 0"},
+        FailCase{
+            "expect position Room/Lamp 500 400.0005 0\nexpect position Room/Lamp 500 400.0001 0 exactly\n", 2,
+            "500 400.0001 0", "500 400 0"},
         FailCase{"expect position Room/Lamp 499 400 0 within 0.5\n", 1, "499 400 0", "500 400 0"},
         FailCase{"expect tint Room/Label 1 1 1 1\n", 1, "1 1 1 1", "no sprite on \"Room/Label\""},
         FailCase{"expect position Room/Nothing 0 0 0\n", 1, "0 0 0", "no object at path \"Room/Nothing\""},
-        FailCase{"expect count Lamp 2\n", 1, "2", "1"},
-        FailCase{"expect camera 10 0\n", 1, "10 0", "0 0"},
+        FailCase{"expect count Lamp 2\n", 1, "2", "1"}, FailCase{"expect camera 10 0\n", 1, "10 0", "0 0"},
         FailCase{"expect mixer SFXVolume -3\n", 1, "-3", "0"},
         FailCase{"expect quit\n", 1, "quit", "no quit"},
         FailCase{"expect resolution 1920 1080 full\n", 1, "1920 1080 full", "1920 1080 window"},
         // Log expectations see what happened since the previous group: a group sees a line twice,
         // the next group no more.
-        FailCase{"call Probe ActionProbe Say \"one\"\nexpect log \"one\"\nexpect log \"one\"\nwait 0\nexpect log \"one\"\n",
+        FailCase{"call Probe ActionProbe Say \"one\"\nexpect log \"one\"\nexpect log \"one\"\nwait 0\nexpect "
+                 "log \"one\"\n",
                  5, "log line \"one\"", "no log lines"},
-        FailCase{"call Probe ActionProbe Say \"a\"\ncall Probe ActionProbe Say \"b\"\nexpect logs \"b\" \"a\"\n", 3,
-                 "\"b\" \"a\"", "\"a\" \"b\""},
+        FailCase{
+            "call Probe ActionProbe Say \"a\"\ncall Probe ActionProbe Say \"b\"\nexpect logs \"b\" \"a\"\n",
+            3, "\"b\" \"a\"", "\"a\" \"b\""},
         FailCase{"call Probe ActionProbe Say \"an error here\"\nexpect no log \"error\"\n", 2,
                  "no log line containing \"error\"", "\"an error here\""},
         FailCase{"call Probe ActionProbe Open \"https://a.example/\"\nexpect url \"https://b.example/\"\n", 2,
@@ -184,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Runner, CommandOnMissingObjectFailsWithItsLine) {
     Outcome o = Play("frames 1\nclick Room/Gone\nexpect exists Room/Button true\n");
     EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.err.find("case.scn:2: click Room/Gone\n  no object at path \"Room/Gone\""), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("case.scn:2: click Room/Gone\n  no object at path \"Room/Gone\""), std::string::npos)
+        << o.err;
 }
 
 // ---- bad scripts: exit 2 with the line number, before anything runs ----------------------
@@ -208,28 +213,28 @@ TEST_P(BadScript, StopsWithLineNumberBeforeRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, BadScript,
-    testing::Values(BadScriptCase{"jump Room/Button", "unknown command \"jump\""},
-                    BadScriptCase{"wait soon", "expected a number, found soon"},
-                    BadScriptCase{"frames 1.5", "expected a whole number"},
-                    BadScriptCase{"wait -1", "0 seconds or more"},
-                    BadScriptCase{"key Space", "unknown key Space"},
-                    BadScriptCase{"click_at 1", "click_at takes 2 arguments"},
-                    BadScriptCase{"expect position Room/Button 1 2", "takes PATH and 3 numbers"},
-                    BadScriptCase{"expect active Room/Button maybe", "expected true or false"},
-                    BadScriptCase{"expect text Room/Label Hello", "expected a string in double quotes"},
-                    BadScriptCase{"expect text Room/Label \"Hello\" within 1", "takes no within or exactly"},
-                    BadScriptCase{"expect bogus 1", "unknown expectation bogus"},
-                    BadScriptCase{"expect log \"open", "a string is not closed"},
-                    BadScriptCase{"expect log \"\\t\"", "unknown escape"},
-                    BadScriptCase{"expect file save1 json {\"a\": ", "not valid JSON"},
-                    // Names from a script stay inside the data folder.
-                    BadScriptCase{"write ../outside \"x\"", "plain file name"},
-                    BadScriptCase{"expect file /etc/passwd exists", "plain file name"},
-                    BadScriptCase{"fault write sub/save1", "plain file name"},
-                    BadScriptCase{"call Probe ActionProbe Say", "takes 1 arguments, not 0"},
-                    BadScriptCase{"call Probe NoSuchComponent Say \"x\"", "call takes PATH Component Operation"},
-                    BadScriptCase{"call Probe ActionProbe Say unquoted", "is not a number, true, false, null"},
-                    BadScriptCase{"scene tests/scenes/runner.json", "scene PATH may only be the first line"}));
+    testing::Values(
+        BadScriptCase{"jump Room/Button", "unknown command \"jump\""},
+        BadScriptCase{"wait soon", "expected a number, found soon"},
+        BadScriptCase{"frames 1.5", "expected a whole number"}, BadScriptCase{"wait -1", "0 seconds or more"},
+        BadScriptCase{"key Space", "unknown key Space"},
+        BadScriptCase{"click_at 1", "click_at takes 2 arguments"},
+        BadScriptCase{"expect position Room/Button 1 2", "takes PATH and 3 numbers"},
+        BadScriptCase{"expect active Room/Button maybe", "expected true or false"},
+        BadScriptCase{"expect text Room/Label Hello", "expected a string in double quotes"},
+        BadScriptCase{"expect text Room/Label \"Hello\" within 1", "takes no within or exactly"},
+        BadScriptCase{"expect bogus 1", "unknown expectation bogus"},
+        BadScriptCase{"expect log \"open", "a string is not closed"},
+        BadScriptCase{"expect log \"\\t\"", "unknown escape"},
+        BadScriptCase{"expect file save1 json {\"a\": ", "not valid JSON"},
+        // Names from a script stay inside the data folder.
+        BadScriptCase{"write ../outside \"x\"", "plain file name"},
+        BadScriptCase{"expect file /etc/passwd exists", "plain file name"},
+        BadScriptCase{"fault write sub/save1", "plain file name"},
+        BadScriptCase{"call Probe ActionProbe Say", "takes 1 arguments, not 0"},
+        BadScriptCase{"call Probe NoSuchComponent Say \"x\"", "call takes PATH Component Operation"},
+        BadScriptCase{"call Probe ActionProbe Say unquoted", "is not a number, true, false, null"},
+        BadScriptCase{"scene tests/scenes/runner.json", "scene PATH may only be the first line"}));
 
 TEST(Runner, CallWithArgumentOfWrongTypeIsBadInput) {
     Outcome o = Play("call Probe ActionProbe Show 3 true\n");
@@ -275,7 +280,8 @@ TEST(Runner, BadSliderTargetNamesItsField) {
         {"name": "Bar", "slider": {"target": "Nowhere", "component": "ActionProbe", "operation": "Level"}}]})");
     std::ostringstream out, err;
     EXPECT_EQ(engine::sim::CheckScene(scene, out, err), 2);
-    EXPECT_NE(err.str().find("slider.json: Bar: slider.target: no object at path \"Nowhere\""), std::string::npos)
+    EXPECT_NE(err.str().find("slider.json: Bar: slider.target: no object at path \"Nowhere\""),
+              std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find("1 problem\n"), std::string::npos) << err.str();
 }
@@ -293,12 +299,13 @@ TEST(Runner, SceneLineIsRelativeToRepositoryRoot) {
     engine::sim::Options options;
     options.repoRoot = OSSIVANE_SOURCE_DIR;
     std::ostringstream out, err;
-    EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nexpect exists Room/Lamp true\n", "s.scn", options,
-                                     out, err),
+    EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nexpect exists Room/Lamp true\n",
+                                     "s.scn", options, out, err),
               0)
         << err.str();
     options.repoRoot = "/nonexistent";
-    EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nframes 1\n", "s.scn", options, out, err), 2);
+    EXPECT_EQ(
+        engine::sim::RunScript("scene tests/scenes/runner.json\nframes 1\n", "s.scn", options, out, err), 2);
 }
 
 // ---- game state through the field tables -------------------------------------------------
@@ -369,12 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
     Runner, GameStateFailure,
     testing::Values(
         GameFailCase{"expect nowPosition \"Sofa\"\n", "\"Sofa\"", "null"},
-        GameFailCase{"call GM StandInGameManager Take 0 \"Key\"\nexpect inventory 0 \"Graphite\"\n", "\"Graphite\"",
-                     "\"Key\""},
+        GameFailCase{"call GM StandInGameManager Take 0 \"Key\"\nexpect inventory 0 \"Graphite\"\n",
+                     "\"Graphite\"", "\"Key\""},
         GameFailCase{"expect inventory 12 null\n", "null", "no slot 12 (10 slots)"},
         GameFailCase{"call Audio StandInAudioManager BGMPlay 0\nexpect music 1\n", "music 1", "music 0"},
         GameFailCase{"expect music 5\n", "music 5", "no music 5: the table has 2 entries"},
-        GameFailCase{"call Audio StandInAudioManager SFXPlay 2\nexpect sfx 1\n", "sound effect 1", "sound effect 2"},
+        GameFailCase{"call Audio StandInAudioManager SFXPlay 2\nexpect sfx 1\n", "sound effect 1",
+                     "sound effect 2"},
         // A sound effect from an earlier group is not seen again.
         GameFailCase{"call Audio StandInAudioManager SFXPlay 0\nexpect sfx 0\nframes 1\nexpect sfx 0\n",
                      "sound effect 0", "no sound effect started"},

@@ -5,15 +5,14 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "host/Host.h"
 #include "core/Shared.h"
+#include "host/Host.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kOpeningSound = 4;
-
 
 // True when every object of the list is active (its own flag); an empty list is always true.
 bool AllActive(const std::vector<host::ObjectRef>& objects) {
@@ -52,7 +51,9 @@ void EmptyToNull(host::OptString& view) {
 
 // The screen fades of an opening run on the game manager, which stays active: an opening that
 // switches off the object carrying it still uncovers the screen.
-void StartFade(GameManager& gm, host::Sequence fade) { gm.StartSequence(std::move(fade)); }
+void StartFade(GameManager& gm, host::Sequence fade) {
+    gm.StartSequence(std::move(fade));
+}
 
 // One roll of a dial: this arrow and its partner stop taking clicks, a dial standing at one end of
 // its strip (within `atEnd`) jumps to the other end, the dial rolls one digit, and one frame after
@@ -97,7 +98,9 @@ host::Sequence MatchPasswordArrow::FirstFrame() {
     return {};
 }
 
-void MatchPasswordArrow::Click() { StartSequence(DialMove()); }
+void MatchPasswordArrow::Click() {
+    StartSequence(DialMove());
+}
 
 host::Sequence MatchPasswordArrow::DialMove() {
     if (!Manager()) co_return;
@@ -106,8 +109,8 @@ host::Sequence MatchPasswordArrow::DialMove() {
         co_return;
     }
     // This lock reads its ends exactly.
-    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up, defaultY_down,
-                      moveY, moveTime, 0.0f);
+    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
+                      defaultY_down, moveY, moveTime, 0.0f);
     if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
 }
@@ -130,7 +133,8 @@ host::Sequence MatchPasswordArrow::Clear() {
     co_await host::Seconds(0.15f);
     if (!(gm = Manager())) co_return;
     gm->nowPosition = clearChangePosition;
-    if (host::Object* camera = host::MainCamera()) camera->SetLocalPosition({clearCameraPosX, clearCameraPosY, -1000});
+    if (host::Object* camera = host::MainCamera())
+        camera->SetLocalPosition({clearCameraPosX, clearCameraPosY, -1000});
     if (host::Object* bg = clearBackground.get()) {
         host::Vec3 p = bg->LocalPosition();
         bg->SetLocalPosition({clearBackgroundPosX, clearBackgroundPosY, p.z});
@@ -158,8 +162,8 @@ host::Sequence MatchPasswordArrow_Zoom::DialMove() {
         co_return;
     }
     constexpr float kAt = 0.1f;  // "at an end" tolerance of these locks, inclusive
-    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up, defaultY_down,
-                      moveY, moveTime, kAt);
+    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
+                      defaultY_down, moveY, moveTime, kAt);
     if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
 }

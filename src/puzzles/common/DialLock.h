@@ -30,13 +30,13 @@ int ReadDigit(float stripY, float defaultY_up, float moveY);
 class MatchPasswordArrow : public host::Component {
 public:
     // The fixed dial geometry of these locks.
-    static constexpr float moveY = 539.6f;          // height of one digit step
-    static constexpr float moveTime = 0.3f;         // seconds of one roll
-    static constexpr float defaultY_up = -2743.0f;  // strip y of the lower 0
-    static constexpr float defaultY_down = 2653.0f; // strip y of the upper 0
+    static constexpr float moveY = 539.6f;           // height of one digit step
+    static constexpr float moveTime = 0.3f;          // seconds of one roll
+    static constexpr float defaultY_up = -2743.0f;   // strip y of the lower 0
+    static constexpr float defaultY_down = 2653.0f;  // strip y of the upper 0
 
-    bool up = false;  // true rolls the strip up (digit + 1), false down
-    int order = 0;    // index in dialNumbers of the dial this arrow rolls
+    bool up = false;           // true rolls the strip up (digit + 1), false down
+    int order = 0;             // index in dialNumbers of the dial this arrow rolls
     host::ObjectRef setArrow;  // the dial's other arrow, off together with this one during a roll
     std::vector<host::ObjectRef> dialNumbers;
     std::vector<int> answer;
@@ -121,7 +121,7 @@ private:
 
 class MatchPasswordClear_Zoom : public host::Component {
 public:
-    host::OptString clearChangePosition;  // empty or null: a room overview
+    host::OptString clearChangePosition;   // empty or null: a room overview
     int clearArrow_1Up_2Middle_3Down = 0;  // 1 bottom arrow, 2 side arrows, 3 top arrow, else none
     host::ObjectRef clearZoomBackGround;
     float clearBackGroundX = 0, clearBackGroundY = 0;

@@ -5,15 +5,14 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "host/Host.h"
 #include "core/Shared.h"
+#include "host/Host.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kPlaceSound = 5;
-
 
 int SortingOrderOf(const host::ObjectRef& ref) {
     host::Object* o = ref.get();
@@ -128,7 +127,9 @@ void PhotoFrame::Click() {
 
 // ---- PhotoPiece ----------------------------------------------------------------------------------
 
-void PhotoPiece::Created() { cam_ = host::MainCamera(); }
+void PhotoPiece::Created() {
+    cam_ = host::MainCamera();
+}
 
 host::Vec3 PhotoPiece::GetMousePos() {
     host::Vec3 p = host::ScreenToWorld(host::PointerScreen(), 0);

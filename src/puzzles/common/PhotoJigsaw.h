@@ -30,7 +30,9 @@ void LayerSort(const std::vector<host::ObjectRef>& pieces, host::ObjectRef piece
 void PosZSort(const std::vector<host::ObjectRef>& pieces, host::ObjectRef piece, float posZMin);
 
 // True when `value` lies in [target - gap, target + gap], bounds included.
-inline bool Within(float value, float target, float gap) { return value >= target - gap && value <= target + gap; }
+inline bool Within(float value, float target, float gap) {
+    return value >= target - gap && value <= target + gap;
+}
 
 }  // namespace jigsaw
 
@@ -94,7 +96,7 @@ public:
     void Drag() override;
 
 private:
-    host::ObjectRef cam_;   // the main camera, taken when created
+    host::ObjectRef cam_;    // the main camera, taken when created
     host::Vec3 dragOffset_;  // piece minus pointer at the press; z: the piece's world z once on top
     host::Vec3 GetMousePos();
 };

@@ -79,7 +79,8 @@ host::Sequence RoomDoor::Go() {
     if (!(gm = GameManager::instance)) co_return;
 
     if (AudioManager* audio = AudioManager::instance) audio->StopBGM();
-    gm->StartSequence(gm->MiddleTextPrint(gm->DisplayText(roomNameTextNumber), kNameFadeIn, kNameHold, kNameFadeOut));
+    gm->StartSequence(
+        gm->MiddleTextPrint(gm->DisplayText(roomNameTextNumber), kNameFadeIn, kNameHold, kNameFadeOut));
     if (host::Object* border = middleTextBorder.get()) {
         border->SetActive(true);
         gm->StartSequence(gm->ObjectFadeIn(middleTextBorder, kNameFadeIn));
