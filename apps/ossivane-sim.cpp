@@ -1,13 +1,17 @@
 // ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] [--dump] SCRIPT
 // ossivane-sim --check FILE   (loads the scene without running it; reports the loader's problems and the
 //                               content checker's findings, exit 2 if there are any)
+// ossivane-sim --format [--check] FILE...   (rewrites JSON files in the content layout; with --check
+//                               only names the files that would change, exit 1 if there are any)
 // Plays a scenario script on the headless host (exit 0 passed, 1 failed expectation, 2 bad input).
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Registration.h"
+#include "engine/headless/Format.h"
 #include "engine/headless/Probes.h"
 #include "engine/headless/Script.h"
 
@@ -18,7 +22,8 @@ int Usage(const std::string& problem) {
         << "ossivane-sim: " << problem << "\n"
         << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
            "[--dump] SCRIPT\n"
-        << "       ossivane-sim --check FILE\n";
+        << "       ossivane-sim --check FILE\n"
+        << "       ossivane-sim --format [--check] FILE...\n";
     return engine::sim::kBadInput;
 }
 
@@ -31,6 +36,12 @@ bool Number(const char* text, double min, double max, double& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--format") {
+        const bool check = argc >= 3 && std::string_view(argv[2]) == "--check";
+        std::vector<std::string> files(argv + (check ? 3 : 2), argv + argc);
+        if (files.empty()) return Usage("--format takes one or more JSON files");
+        return engine::FormatFiles(files, check, std::cout, std::cerr);
+    }
     // The game's classes first, so a probe can never take a game class's name.
     game::RegisterAllComponents();
     engine::RegisterScenarioProbes(host::Components());
