@@ -8,6 +8,8 @@ tools/deps.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+# Every authored JSON file in the content layout; names each file that is not.
+find content tests -name '*.json' -print0 | sort -z | xargs -0 build/asan/ossivane-sim --format --check
 
 if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null && command -v clang++ >/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

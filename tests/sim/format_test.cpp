@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"t\": \"\xE3\x81\x82\\\"\\n\\\\\", \"n\": -0.25}\n"}),
     [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
-// Every authored JSON file keeps its value through formatting, and formatting twice changes nothing.
-TEST(Format, CommittedFilesKeepTheirValue) {
+// Every authored JSON file is formatted, keeps its value through formatting, and formatting twice
+// changes nothing.
+TEST(Format, CommittedFilesAreFormattedAndKeepTheirValue) {
     int seen = 0;
     for (const char* dir : {"content", "tests"}) {
         for (auto& e : fs::recursive_directory_iterator(fs::path(OSSIVANE_SOURCE_DIR) / dir)) {
@@ -71,6 +72,7 @@ TEST(Format, CommittedFilesKeepTheirValue) {
             std::string text = engine::FormatJson(before);
             EXPECT_EQ(Json::parse(text), before) << e.path();
             EXPECT_EQ(engine::FormatJson(Json::parse(text)), text) << e.path();
+            EXPECT_EQ(text, ss.str()) << e.path() << " is not formatted (ossivane-sim --format FILE)";
             ++seen;
         }
     }
