@@ -21,7 +21,7 @@ inline constexpr std::array<ResolutionEntry, 4> kResolutions{{
     {306.5f, 1280, 720, false, "1280"},
 }};
 
-// The first run's resolution, and the one a bad option file falls back to.
+// The first run's resolution, and the one an option file whose value is not a number falls back to.
 inline constexpr float kDefaultResolutionCheckX = -450.5f;
 
 // The entry whose check mark x equals x exactly, if any.

@@ -154,11 +154,12 @@ OptionData ReadOptionData(const host::Json& file, int languageCount, std::string
             LogBadField(name, "languageNumber", "is not a language number (" + Show(*j) + ")");
     }
     if (const host::Json* j = field("resolutionPosX")) {
-        std::optional<float> x = AsFloat(*j);
-        if (x && FindResolution(*x))
+        // Any number is kept: one that names no resolution moves the check mark there on restore
+        // and changes nothing else.
+        if (std::optional<float> x = AsFloat(*j))
             o.resolutionPosX = *x;
         else
-            LogBadField(name, "resolutionPosX", "is not a resolution (" + Show(*j) + ")");
+            LogBadField(name, "resolutionPosX", "is not a number (" + Show(*j) + ")");
     }
     auto volume = [&](const char* key, float& target) {
         const host::Json* j = field(key);

@@ -242,10 +242,10 @@ TEST_F(Corruption, OptionFieldsOutOfRangeTakeTheirDefaultsAlone) {
           {"bgmVolume", -20.5},
           {"effectVolume", "loud"}},
          0,
-         -450.5f,
+         12.25f,  // a number that names no resolution is kept, and changes nothing else
          1920,
          1080,
-         true,
+         false,
          0,
          0,
          0},

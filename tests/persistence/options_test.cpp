@@ -53,6 +53,8 @@ TEST_F(Options, LanguageCheckMarkGrid) {
     }
 }
 
+// The last row is any other number: the check mark moves there, the resolution stays the host's
+// starting one (1920 x 1080 windowed), nothing is logged, and the next save writes the value back.
 TEST_F(Options, ResolutionTableInBothEditions) {
     struct Case {
         float x;
@@ -62,10 +64,12 @@ TEST_F(Options, ResolutionTableInBothEditions) {
     } cases[] = {{-450.5f, 1920, 1080, true, "전체화면"},
                  {-153.5f, 1920, 1080, false, "1920"},
                  {76.5f, 1600, 900, false, "이거 두번 출력되냐?"},
-                 {306.5f, 1280, 720, false, "1280"}};
+                 {306.5f, 1280, 720, false, "1280"},
+                 {12.25f, 1920, 1080, false, nullptr}};
+    const std::vector<std::string> tableLogs = {"전체화면", "1920", "이거 두번 출력되냐?", "1280"};
     for (bool desktop : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(desktop ? "desktop " : "phone ") + c.log);
+            SCOPED_TRACE(std::string(desktop ? "desktop " : "phone ") + std::to_string(c.x));
             folder.Write("save0", Json{{"languageNumber", 0},
                                        {"resolutionPosX", c.x},
                                        {"masterVolume", 0},
@@ -80,14 +84,18 @@ TEST_F(Options, ResolutionTableInBothEditions) {
                 EXPECT_EQ(host->platform().ScreenHeight(), c.height);
                 EXPECT_EQ(host->platform().FullScreen(), c.full);
                 EXPECT_EQ(At(*host, "Options/ResolutionCheck")->LocalPosition(), (host::Vec3{c.x, 0, 0}));
-                EXPECT_TRUE(HasLog(*host, c.log));
+                for (const std::string& line : tableLogs)
+                    EXPECT_EQ(HasLog(*host, line), c.log && line == c.log) << line;
             } else {
                 EXPECT_EQ(host->platform().ScreenWidth(), 1920);
                 EXPECT_EQ(host->platform().ScreenHeight(), 1080);
                 EXPECT_FALSE(host->platform().FullScreen());
                 EXPECT_EQ(At(*host, "Options/ResolutionCheck")->LocalPosition(), (host::Vec3{-450.5f, 0, 0}));
-                EXPECT_FALSE(HasLog(*host, c.log));
+                for (const std::string& line : tableLogs) EXPECT_FALSE(HasLog(*host, line)) << line;
             }
+            EXPECT_FALSE(HasLogContaining(*host, "resolutionPosX"));  // the value is not a bad field
+            game::DataManager::instance->SaveOptionData();
+            EXPECT_EQ(Json::parse(folder.Read("save0"))["resolutionPosX"], desktop ? c.x : -450.5f);
         }
     }
 }
