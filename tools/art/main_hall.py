@@ -17,12 +17,12 @@ from svgkit import Doc, fmt  # noqa: E402
 
 OUT = "content/art/main_hall"
 
-# The main hall's palette: a bottle-green damask hall, dark walnut wainscot, brass fittings,
-# warm lamplight from sconces on the pilasters, night-blue outside.
+# The main hall's palette (docs/art-direction.md): sage damask over walnut wainscot, oak floor,
+# oxblood rugs, brass fittings, warm lamps; daylight through the window at stop A.
 PAL = {
-    "paper": "#2f4a3e", "paper_hi": "#3c5c4c", "damask": "#5a7a5e", "damask_gold": "#b89a5a",
+    "paper": "#4f6a5e", "paper_hi": "#6e8a78", "damask": "#6e8a78", "damask_gold": "#c89b3c", "shadow": "#2e4038",
     "cornice": "#d8c8a4", "ceiling": "#1a1410", "floor": "#3a2618", "lamp": "#ffd890",
-    "skirting": "#2a1a10",
+    "skirting": "#2a1a10", "rug": "#6e2328", "rug_hi": "#8e3a34", "day": "#cfe0e8",
 }
 
 # Each room's door: accent colour and emblem (distinct shapes, not only colours).
@@ -105,10 +105,10 @@ def emblem(d, kind, cx, cy, r, fill, stroke="#2a1a0a", sw=None):
                f"M{fmt(cx)},{fmt(cy - r * 0.2)} L{fmt(cx + r * 0.45)},{fmt(cy - r * 0.6)}", fill="none", stroke=stroke,
                stroke_width=sw * 0.8)
     elif kind == "moon":
-        d.path(f"M{fmt(cx + r * 0.3)},{fmt(cy - r)} A{fmt(r)},{fmt(r)} 0 1 0 {fmt(cx + r * 0.3)},{fmt(cy + r)} "
-               f"A{fmt(r * 0.75)},{fmt(r * 0.75)} 0 1 1 {fmt(cx + r * 0.3)},{fmt(cy - r)} Z", fill=fill, stroke=stroke,
-               stroke_width=sw)
-        d.circle(cx + r * 0.45, cy, r * 0.16, fill=stroke)
+        d.path(f"M{fmt(cx)},{fmt(cy - r)} A{fmt(r)},{fmt(r)} 0 0 0 {fmt(cx)},{fmt(cy + r)} "
+               f"A{fmt(r * 1.3)},{fmt(r * 1.3)} 0 0 1 {fmt(cx)},{fmt(cy - r)} Z", fill=fill, stroke=stroke,
+               stroke_width=sw, stroke_linejoin="round")
+        d.circle(cx + r * 0.35, cy - r * 0.1, r * 0.14, fill=fill, stroke=stroke, stroke_width=sw * 0.6)
 
 
 def brass_knob(d, cx, cy, r):
@@ -238,8 +238,8 @@ def panorama():
         # Threshold.
         d.rect(X(dx) - 360, Y(-990), 720, 26, fill=d.lin("stone"))
         # A runner rug before the door.
-        d.path(f"M{X(dx) - 300},{Y(-1010)} H{X(dx) + 300} L{X(dx) + 360},2160 H{X(dx) - 360} Z", fill=r["accent"],
-               opacity=0.55)
+        d.path(f"M{X(dx) - 300},{Y(-1010)} H{X(dx) + 300} L{X(dx) + 360},2160 H{X(dx) - 360} Z", fill=PAL["rug"],
+               opacity=0.9)
         d.path(f"M{X(dx) - 270},{Y(-1020)} H{X(dx) + 270} L{X(dx) + 320},2160 H{X(dx) - 320} Z", fill="none",
                stroke=PAL["damask_gold"], stroke_width=6, opacity=0.6)
 
@@ -305,7 +305,7 @@ def panorama():
 
     # Stop D: the sofa's feet and rug; the bookshelf is its own picture.
     d.at(14900, 16400)
-    d.path(f"M{X(14900)},{Y(-1030)} H{X(16400)} L{X(16550)},2160 H{X(14750)} Z", fill="#5a2a34", opacity=0.8)
+    d.path(f"M{X(14900)},{Y(-1030)} H{X(16400)} L{X(16550)},2160 H{X(14750)} Z", fill=PAL["rug"], opacity=0.95)
     d.path(f"M{X(14950)},{Y(-1040)} H{X(16350)} L{X(16480)},2150 H{X(14820)} Z", fill="none", stroke=PAL["damask_gold"],
            stroke_width=8, opacity=0.6)
     d.shadow(X(15633), Y(-800), 700, 60, 0.6)

@@ -11,16 +11,16 @@ import re
 # Shared materials. Each is a list of (offset, colour) stops for a linear gradient running
 # top to bottom (light from above), so a piece of furniture reads lit from the ceiling lamps.
 MATERIALS = {
-    "wood": [(0, "#7a5232"), (0.45, "#5a3a22"), (1, "#3a2414")],
+    "wood": [(0, "#8a5a34"), (0.45, "#6b4226"), (1, "#3e2415")],
     "wood_dark": [(0, "#4e3320"), (0.5, "#3a2416"), (1, "#22150c")],
     "wood_light": [(0, "#a87a4c"), (0.5, "#8a5e36"), (1, "#603e22")],
-    "brass": [(0, "#fff0b0"), (0.25, "#e0b858"), (0.6, "#a8782a"), (1, "#6a4612")],
+    "brass": [(0, "#f3d889"), (0.22, "#d9b255"), (0.5, "#a87c2c"), (0.78, "#c89b3c"), (1, "#5c3e12")],
     "copper": [(0, "#f6c2a0"), (0.3, "#c97a4a"), (0.7, "#8e4a26"), (1, "#5a2a12")],
     "steel": [(0, "#f4f6f8"), (0.35, "#b8c0c8"), (0.7, "#7a848e"), (1, "#4a525a")],
     "iron": [(0, "#7a7e84"), (0.5, "#4a4e54"), (1, "#26282c")],
     "glass": [(0, "#ffffff"), (0.2, "#d8eef4"), (1, "#8cb4c4")],
-    "paper": [(0, "#f6eed8"), (0.6, "#e8dcbc"), (1, "#cbb78e")],
-    "stone": [(0, "#b8b0a0"), (0.5, "#948b7a"), (1, "#6a6254")],
+    "paper": [(0, "#f6eedb"), (0.7, "#e9dcbd"), (1, "#d2bf97")],
+    "stone": [(0, "#b3afa5"), (0.55, "#8d8a82"), (1, "#5b5852")],
     "cloth_red": [(0, "#a84a52"), (0.5, "#7a2e38"), (1, "#4a1820")],
     "terracotta": [(0, "#d08a5c"), (0.5, "#aa6238"), (1, "#6e3a1e")],
     "soil": [(0, "#5a3e28"), (1, "#2e1e12")],
@@ -28,6 +28,26 @@ MATERIALS = {
     "gold": [(0, "#fff6c0"), (0.3, "#f0c848"), (0.7, "#b8861a"), (1, "#7a520a")],
     "silver": [(0, "#ffffff"), (0.3, "#dfe4ea"), (0.7, "#9aa4b0"), (1, "#5e6672")],
 }
+
+
+_COMMON = None
+
+
+def common_defs():
+    """The shared paints and filters of content/art/common/materials.svg, by id."""
+    global _COMMON
+    if _COMMON is None:
+        here = os.path.dirname(os.path.abspath(__file__))
+        src = open(os.path.join(here, "..", "..", "content", "art", "common", "materials.svg"), encoding="utf-8").read()
+        defs = src[src.index("<defs>") + 6:src.index("</defs>")]
+        defs = re.sub(r"<!--.*?-->", "", defs, flags=re.S)
+        _COMMON = {}
+        for m in re.finditer(r'<(linearGradient|radialGradient|pattern|filter)\b[^>]*\bid="([^"]+)".*?</\1>', defs, re.S):
+            _COMMON[m.group(2)] = re.sub(r"\s+", " ", m.group(0))
+    return _COMMON
+
+
+INK = "#1f1610"
 
 
 def fmt(v):
@@ -58,6 +78,11 @@ class Doc:
         return key
 
     # --- paint servers -------------------------------------------------------------------
+    def m(self, ident):
+        """A shared material from materials.svg (copied into this file with its id)."""
+        self.define(ident, common_defs()[ident])
+        return f"url(#{ident})"
+
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, key=None):
         """A linear gradient over the object's bounding box (default top to bottom)."""
         if isinstance(stops, str):
@@ -144,10 +169,13 @@ class Doc:
         """A framed wooden panel: raised frame, recessed field with a light top-left bevel."""
         inset = inset if inset is not None else min(w, h) * 0.12
         bevel = bevel if bevel is not None else max(2, inset * 0.25)
-        self.rect(x, y, w, h, fill=self.lin(mat))
+        body = self.m("m-walnut") if mat == "wood" else self.lin(mat)
+        self.rect(x, y, w, h, fill=body)
+        self.rect(x, y, w, h, fill=self.m("m-walnut-grain"))
         ix, iy, iw, ih = x + inset, y + inset, w - 2 * inset, h - 2 * inset
         self.rect(ix - bevel, iy - bevel, iw + 2 * bevel, ih + 2 * bevel, fill="#000000", opacity=0.35)
         self.rect(ix, iy, iw, ih, fill=self.lin(mat, 0, 1, 0, 0))
+        self.rect(ix, iy, iw, ih, fill=self.m("m-walnut-grain"), opacity=0.7)
         self.path(f"M{fmt(ix)},{fmt(iy + ih)} V{fmt(iy)} H{fmt(ix + iw)}", fill="none", stroke="#ffe0b0",
                   stroke_opacity=0.25, stroke_width=bevel)
 
