@@ -292,15 +292,16 @@ def panorama():
     # Stop C: a plinth under the hand model, brass brackets under the glass tube.
     d.at(11000, 11600)
     d.shadow(X(11300), Y(-1012), 260, 26, 0.6)
-    d.rect(X(11300) - 220, Y(-600), 440, 40, fill=d.lin("stone"))
-    d.rect(X(11300) - 170, Y(-640), 340, Y(-960) - Y(-640), fill=d.lin("stone", 0, 0, 1, 0))
-    d.rect(X(11300) - 120, Y(-680), 240, 200, fill="#000000", opacity=0.12)
-    d.rect(X(11300) - 230, Y(-960), 460, 40, fill=d.lin("stone"))
-    d.rect(X(11300) - 250, Y(-1000), 500, 40, fill=d.lin("stone"))
+    d.rect(X(11300) - 220, Y(-600), 440, 40, fill=d.lin("wood_light"), stroke=k.INK, stroke_width=6)
+    d.rect(X(11300) - 170, Y(-640), 340, Y(-960) - Y(-640), fill=d.m("m-walnut"), stroke=k.INK, stroke_width=6)
+    d.rect(X(11300) - 170, Y(-640), 340, Y(-960) - Y(-640), fill=d.m("m-walnut-grain"))
+    d.rect(X(11300) - 120, Y(-690), 240, 220, fill="none", stroke=k.INK, stroke_width=3, stroke_opacity=0.6)
+    d.rect(X(11300) - 230, Y(-960), 460, 40, fill=d.lin("wood_light"), stroke=k.INK, stroke_width=6)
     d.at(10400, 11000)
-    for bx in (10520, 10880):
-        d.path(f"M{X(bx) - 10},{Y(430)} V{Y(360)} H{X(bx) + 10} V{Y(430)} Z", fill=d.lin("brass", 0, 0, 1, 0))
-        d.rect(X(bx) - 30, Y(360), 60, 20, rx=6, fill=d.lin("brass"))
+    for bx in (10560, 10840):
+        d.path(f"M{X(bx) - 34},{Y(445)} Q{X(bx)},{Y(395)} {X(bx) + 34},{Y(445)} L{X(bx) + 10},{Y(445)} "
+               f"Q{X(bx)},{Y(420)} {X(bx) - 10},{Y(445)} Z", fill=d.m("m-brass"), stroke=k.INK, stroke_width=4)
+        d.circle(X(bx), Y(400), 12, fill=d.m("m-brass-boss"), stroke=k.INK, stroke_width=3)
     d.rect(X(10700) - 270, Y(440) + 10, 540, 40, fill="#000000", opacity=0.35, filter=d.blur(14))
 
     # Stop D: the sofa's feet and rug; the bookshelf is its own picture.
@@ -308,14 +309,20 @@ def panorama():
     d.path(f"M{X(14900)},{Y(-1030)} H{X(16400)} L{X(16550)},2160 H{X(14750)} Z", fill=PAL["rug"], opacity=0.95)
     d.path(f"M{X(14950)},{Y(-1040)} H{X(16350)} L{X(16480)},2150 H{X(14820)} Z", fill="none", stroke=PAL["damask_gold"],
            stroke_width=8, opacity=0.6)
-    d.shadow(X(15633), Y(-800), 700, 60, 0.6)
-    for fx in (15060, 16200):
-        d.path(f"M{X(fx) - 22},{Y(-740)} H{X(fx) + 22} L{X(fx) + 12},{Y(-830)} H{X(fx) - 12} Z", fill=d.lin("wood_dark", 0, 0, 1, 0))
-        d.ellipse(X(fx), Y(-830), 16, 7, fill=d.lin("brass"))
+    d.shadow(X(15633), Y(-1005), 680, 30, 0.6)
     d.at(13700, 14900)
     d.shadow(X(14300), Y(-1010), 560, 30, 0.7)
     d.rect(X(14300) + 500, Y(1000), 90, 2000, fill="#000000", opacity=0.4, filter=d.blur(30))
 
+    # Cast shadows of the pictures that hang on the wall (down and to the right), and the
+    # window's daylight laid over the wall at stop A.
+    for cx, cy, w, h in ((4500, 600, 500, 400), (5550, 400, 600, 650), (7700, 650, 300, 250),
+                         (11500, 700, 500, 300), (8700, 350, 400, 300)):
+        d.at(cx - w, cx + w)
+        d.rect(X(cx) - w / 2 + 16, Y(cy) - h / 2 + 24, w, h, rx=10, fill="#000000", opacity=0.45,
+               filter=d.m("fx-soft-shadow"))
+    d.at(4700, 6500)
+    d.ellipse(X(5550), Y(300), 800, 700, fill=d.rad([(0, "#cfe0e855"), (1, "#cfe0e800")]))
     # A soft vignette: lamplight in the bays, darker corners.
     d.all()
     d.rect(0, 0, W, 2160, fill=d.lin([(0, "#00000060"), (0.15, "#00000000"), (0.85, "#00000000"), (1, "#00000070")]))

@@ -450,53 +450,40 @@ FINGERS = [("thumb", (78, 250), (62, 52), 230), ("index", (110, 170), (70, 56), 
            ("little", (214, 182), (56, 44), 270)]
 
 
-def finger_path(base, lens, base_angle, pose, ring=False):
-    """Two capsule segments; pose 0 straight … 3 folded into the palm."""
-    bend = [0, 30, 65, 110][pose]
-    x, y = base
-    pts = [(x, y)]
-    a = base_angle
-    side = 1 if base_angle != 230 else -1
-    for i, L in enumerate(lens):
-        a_i = a + side * bend * (1.0 if i == 0 else 1.2) * (-1)
-        if base_angle == 230:
-            a_i = a + bend * (0.8 if i == 0 else 1.0)
-        a = a_i
-        x += L * math.cos(math.radians(a))
-        y += L * math.sin(math.radians(a)) * -1 * -1
-        pts.append((x, y))
-    return pts
-
-
 def draw_finger(d, name, pose, ring=False):
+    """One finger seen front-on: pose 0 straight up … 3 folded into the palm. A finger folding
+    towards the viewer shortens; from pose 2 on its tip shows turned down over the knuckle."""
     for fname, base, lens, ang in FINGERS:
         if fname != name:
             continue
-        bend = [0, 25, 70, 140][pose]
         x, y = base
-        a = ang
-        pts = [(x, y)]
-        for i, L in enumerate(lens):
-            a = a + (bend if fname != "thumb" else -bend * 0.7) * (0.6 if i == 0 else 0.8)
-            rad = math.radians(a)
-            L_eff = L * (1 - 0.0 * pose)
-            x, y = x + L_eff * math.cos(rad), y + L_eff * math.sin(rad) * 1.0
-            pts.append((x, y))
         w = 30 if fname != "little" else 24
-        grad = d.lin(SKIN, 0, 0, 1, 1)
-        for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
-            d.line(x1, y1, x2, y2, stroke=INK, stroke_width=w + 10, stroke_linecap="round")
-        for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
-            d.line(x1, y1, x2, y2, stroke="#c89a70", stroke_width=w, stroke_linecap="round")
-            d.line(x1 - 5, y1 - 2, x2 - 5, y2 - 2, stroke="#f0d8b8", stroke_width=5, stroke_linecap="round",
-                   stroke_opacity=0.7)
-        for (px, py) in pts[1:-1]:
-            d.circle(px, py, w * 0.3, fill="none", stroke="#6a4a30", stroke_width=2.5)
+        length = sum(lens) * [1.0, 0.72, 0.42, 0.14][pose]
+        if fname == "thumb":
+            a = math.radians([230, 245, 275, 320][pose])
+            length = sum(lens) * [1.0, 0.85, 0.6, 0.7][pose]
+        else:
+            a = math.radians(ang)
+        tx, ty = x + length * math.cos(a), y + length * math.sin(a)
+        d.line(x, y, tx, ty, stroke=INK, stroke_width=w + 10, stroke_linecap="round")
+        d.line(x, y, tx, ty, stroke=d.lin(SKIN, 0, 0, 1, 1), stroke_width=w, stroke_linecap="round")
+        d.line(x, y, tx, ty, stroke="#c89a70", stroke_width=w - 2, stroke_linecap="round")
+        d.line(x - 6, y - 2, tx - 6, ty - 2, stroke="#f0d8b8", stroke_width=5, stroke_linecap="round",
+               stroke_opacity=0.7)
+        if fname != "thumb":
+            for t in ((0.45, 0.75) if pose < 2 else ()):
+                jx, jy = x + (tx - x) * t, y + (ty - y) * t
+                d.line(jx - w * 0.3, jy, jx + w * 0.3, jy, stroke="#6a4a30", stroke_width=2.5, stroke_linecap="round")
+            if pose >= 2:
+                # The folded tip lies over the knuckle, seen as a rounded end with its nail.
+                d.ellipse(tx, ty + w * 0.55, w * 0.5, w * 0.42, fill="#b88a60", stroke=INK, stroke_width=4)
+                d.ellipse(tx, ty + w * 0.7, w * 0.3, w * 0.2, fill="#e8c8a8", stroke="#6a4a30", stroke_width=2)
+            else:
+                d.ellipse(tx, ty - w * 0.08, w * 0.26, w * 0.3, fill="#e8c8a8", stroke="#6a4a30", stroke_width=2)
         if ring:
-            (x1, y1), (x2, y2) = pts[0], pts[1]
-            rx, ry = x1 + (x2 - x1) * 0.35, y1 + (y2 - y1) * 0.35
-            d.ellipse(rx, ry, w * 0.62, 8, fill=d.m("m-brass"), stroke=INK, stroke_width=3)
-            d.ellipse(rx - 4, ry - 2, 6, 3, fill="#ffffff", opacity=0.8)
+            rx, ry = x + (tx - x) * 0.3, y + (ty - y) * 0.3
+            d.ellipse(rx, ry, w * 0.62, 9, fill=d.m("m-brass"), stroke=INK, stroke_width=3)
+            d.ellipse(rx - 5, ry - 2, 6, 3, fill="#ffffff", opacity=0.8)
 
 
 def palm(d):
@@ -779,11 +766,12 @@ def mice():
 
 
 def sofa():
-    """1300 x 600: an oxblood chesterfield, buttoned back, walnut frame; the stitch marks of the
-    seam are their own picture at (417, 153)."""
-    d = Doc(1300, 600)
+    """1300 x 860 (the picture hangs 130 below the sofa's centre so that its feet reach the floor;
+    the top 600 are the sofa's clickable box): an oxblood chesterfield, buttoned back, walnut
+    frame; the stitch marks of the seam are their own picture at (417, 153)."""
+    d = Doc(1300, 860)
     leather = d.lin([(0, "#a84a44"), (0.5, "#6e2328"), (1, "#3e1014")])
-    d.shadow(660, 590, 600, 14, 0.6)
+    d.shadow(660, 850, 640, 14, 0.6)
     d.path("M80,60 Q650,-10 1220,60 V380 H80 Z", fill=leather, **ink(8))
     for r in range(3):
         for c in range(12):
@@ -800,17 +788,23 @@ def sofa():
         d.path(f"M{x},360 Q{x + 167},340 {x + 333},360 V450 Q{x + 167},470 {x},450 Z", fill=leather, **ink(6))
         d.path(f"M{x + 10},362 Q{x + 167},344 {x + 323},362", stroke="#e08a80", stroke_width=3, stroke_opacity=0.5,
                fill="none")
-    # Rolled arms.
+    # Rolled arms down to the frame.
     for x, flip in ((0, 1), (1300, -1)):
-        d.path(f"M{x},120 Q{x + flip * 150},80 {x + flip * 170},160 V540 H{x + flip * 10} Z", fill=leather, **ink(8))
+        d.path(f"M{x},120 Q{x + flip * 150},80 {x + flip * 170},160 V720 H{x + flip * 10} Z", fill=leather, **ink(8))
         d.ellipse(x + flip * 85, 140, 78, 60, fill=d.rad([(0, "#c05a50"), (0.7, "#6e2328"), (1, "#3e1014")], 0.4, 0.35,
                                                            0.7), **ink(6))
         d.ellipse(x + flip * 85, 140, 30, 24, fill="none", stroke="#2a0a0c", stroke_width=3, stroke_opacity=0.6)
-    d.rect(150, 450, 1000, 90, fill=leather, **ink(6))
-    d.rect(150, 450, 1000, 90, fill="#000000", opacity=0.25)
-    d.rect(0, 540, 1300, 40, rx=6, fill=d.m("m-walnut"), **ink(6))
+        for y in range(260, 700, 110):
+            d.circle(x + flip * 85, y, 6, fill="#2a0a0c")
+    d.rect(150, 450, 1000, 270, fill=leather, **ink(6))
+    d.rect(150, 450, 1000, 270, fill=d.lin([(0, "#00000040"), (1, "#00000070")]))
     for x in range(30, 1300, 40):
         d.circle(x, 458, 5, fill=d.m("m-brass-boss"))
+    d.rect(0, 720, 1300, 50, rx=6, fill=d.m("m-walnut"), **ink(6))
+    d.rect(0, 720, 1300, 50, rx=6, fill=d.m("m-walnut-grain"))
+    for fx in (60, 640, 1240):
+        d.path(f"M{fx - 26},770 H{fx + 26} L{fx + 14},846 H{fx - 14} Z", fill=d.m("m-walnut"), **ink(5))
+        d.ellipse(fx, 848, 18, 7, fill=d.m("m-brass"), stroke=INK, stroke_width=2)
     # The seam (left of centre on the back) where the stitch marks picture lies.
     d.path("M330,60 Q420,150 500,250", stroke="#2a0a0c", stroke_width=3, stroke_opacity=0.4, fill="none")
     save(d, "sofa")
