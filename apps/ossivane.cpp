@@ -1,7 +1,7 @@
 // The game. Started without arguments it opens the window and plays the shipped scene "Game".
 // Tool options (for tests and authors, never needed to play):
 //   --scene FILE         play this scene file or manifest instead
-//   --screenshot OUT.bmp draw offscreen (no display needed), save the picture after --frames
+//   --screenshot OUT.png draw offscreen (no display needed), save the picture after --frames
 //   --frames N           frames to run before the picture (default 1)
 //   --size W H           the offscreen picture's size (default 1920 1080)
 //   --tab                hold Tab for the picture (the clickable-area aid)
@@ -19,7 +19,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: ossivane [--scene FILE] [--screenshot OUT.bmp [--frames N] [--size W H] [--tab]] "
+                 "usage: ossivane [--scene FILE] [--screenshot OUT.png [--frames N] [--size W H] [--tab]] "
                  "[--stats]\n");
     return 2;
 }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         }
         for (int i = 0; i < frames && host.Frame(engine::desktop::kFirstFrameSeconds); ++i) {
         }
-        if (!host.SaveBMP(screenshot)) {
+        if (!host.SavePicture(screenshot)) {
             std::fprintf(stderr, "the picture could not be saved to %s: %s\n", screenshot.c_str(),
                          SDL_GetError());
             return 1;

@@ -1,5 +1,6 @@
 #include "engine/desktop/Desktop.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "Registration.h"
+#include "engine/Art.h"
 
 namespace engine::desktop {
 
@@ -65,6 +67,7 @@ bool IsWithin(const host::Object* object, const host::Object* ancestor) {
 DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {
     scenePath_ = options_.scenePath.empty() ? DefaultScenePath() : options_.scenePath;
     width_ = options_.width, height_ = options_.height;
+    if (options_.artDir.empty()) options_.artDir = DefaultArtDir();
 }
 
 DesktopHost::~DesktopHost() {
@@ -74,6 +77,7 @@ DesktopHost::~DesktopHost() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
     if (ttfStarted_) TTF_Quit();
     if (sdlStarted_) SDL_Quit();
 }
@@ -90,7 +94,7 @@ bool DesktopHost::CreateOffscreen(int width, int height, std::string& error) {
         error = std::string("The offscreen picture could not be created: ") + SDL_GetError();
         return false;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, FindFontFile());
+    scene_ = std::make_unique<SceneRenderer>(renderer_, FindFontFile(), options_.artDir);
     width_ = surface_->w, height_ = surface_->h;
     return true;
 }
@@ -111,6 +115,11 @@ bool DesktopHost::Start(std::string& error) {
         return false;
     }
     ttfStarted_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = std::string("The image library could not start: ") + IMG_GetError();
+        return false;
+    }
+    imageStarted_ = true;
 
     game::RegisterAllComponents();
     clips_.LoadFolder(ContentDir() + "/sounds");
@@ -121,6 +130,7 @@ bool DesktopHost::Start(std::string& error) {
     world_->reloader = [this](World& w) {
         LoadResult r = LoadScene(w, scenePath_);
         for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+        ReportMissingPictures();
     };
     OpenDataFolder();
 
@@ -143,7 +153,7 @@ bool DesktopHost::Start(std::string& error) {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0)
             vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        scene_ = std::make_unique<SceneRenderer>(renderer_, FindFontFile());
+        scene_ = std::make_unique<SceneRenderer>(renderer_, FindFontFile(), options_.artDir);
         RefreshOutputSize();
     }
     if (!scene_->FontLoaded())
@@ -158,7 +168,14 @@ bool DesktopHost::Start(std::string& error) {
         for (const auto& p : load_.problems) error += "\n  " + p;
         return false;
     }
+    ReportMissingPictures();
     return true;
+}
+
+void DesktopHost::ReportMissingPictures() {
+    // The game runs without them; a missing picture is drawn as nothing, never as a stand-in.
+    imageProblems_ = MissingPictures(*world_, options_.artDir);
+    for (const std::string& p : imageProblems_) world_->Log(p);
 }
 
 void DesktopHost::OpenDataFolder() {
@@ -414,6 +431,7 @@ std::uint64_t DesktopHost::PictureDigest() {
             mixValue(sprite->look.size.x), mixValue(sprite->look.size.y), mixValue(sprite->look.labelSize);
             mixColor(sprite->look.labelColor);
             mix(sprite->look.label.data(), sprite->look.label.size());
+            mix(sprite->look.image.data(), sprite->look.image.size());
             mix(sprite->look.points.data(), sprite->look.points.size() * sizeof(host::Vec2));
         }
         if (text) {
@@ -476,14 +494,14 @@ std::vector<std::uint32_t> DesktopHost::ReadPixels(int& width, int& height) {
     return pixels;
 }
 
-bool DesktopHost::SaveBMP(const std::string& path) {
+bool DesktopHost::SavePicture(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels = ReadPixels(w, h);
     if (pixels.empty()) return false;
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }

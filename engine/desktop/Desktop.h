@@ -29,6 +29,7 @@ struct DesktopOptions {
     bool audio = true;               // open a sound device (SDL_AUDIODRIVER=dummy for silent runs)
     int width = 1280, height = 720;  // until the game sets a resolution
     bool vsync = true;
+    std::string artDir;  // the rendered picture sets; empty: the build's (engine/Art.h)
 };
 
 class DesktopHost : public Platform {
@@ -50,7 +51,8 @@ public:
 
     // The picture last drawn, as 0xAARRGGBB pixels, row 0 at the top.
     std::vector<std::uint32_t> ReadPixels(int& width, int& height);
-    bool SaveBMP(const std::string& path);
+    // The picture last drawn as a PNG file.
+    bool SavePicture(const std::string& path);
     // Pixel coordinates of a world point in SDL's window space (origin top left).
     SDL_FPoint WindowPointOf(host::Vec2 world) const;
 
@@ -58,6 +60,9 @@ public:
     Mixer& mixer() { return mixer_; }
     SDL_Window* window() { return window_; }
     const LoadResult& loadResult() const { return load_; }
+    // Image looks of the loaded scene whose pictures are missing from the art folder.
+    const std::vector<std::string>& imageProblems() const { return imageProblems_; }
+    const SceneRenderer& sceneRenderer() const { return *scene_; }
     bool QuitRequested() const { return quit_; }
 
     // Platform
@@ -78,12 +83,14 @@ private:
     void OpenDataFolder();
     void OpenAudio();
     bool CreateOffscreen(int width, int height, std::string& error);
+    void ReportMissingPictures();
 
     DesktopOptions options_;
     ClipLibrary clips_;
     Mixer mixer_;
     std::unique_ptr<World> world_;
     LoadResult load_;
+    std::vector<std::string> imageProblems_;
     std::string scenePath_;
 
     SDL_Window* window_ = nullptr;
@@ -91,7 +98,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target
     std::unique_ptr<SceneRenderer> scene_;
     SDL_AudioDeviceID audioDevice_ = 0;
-    bool sdlStarted_ = false, ttfStarted_ = false;
+    bool sdlStarted_ = false, ttfStarted_ = false, imageStarted_ = false;
     bool vsyncActive_ = false;
 
     int width_ = 0, height_ = 0;

@@ -133,8 +133,8 @@ SDL_FPoint SceneRenderer::View::Project(float x, float y) const {
     return {sx, static_cast<float>(outputHeight) - fromBottom};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile, std::string artDir)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), images_(renderer, std::move(artDir)) {
     fontFailed_ = fontFile_.empty();
 }
 
@@ -146,6 +146,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::ClearCaches() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
+    images_.Clear();
 }
 
 TTF_Font* SceneRenderer::Font(int pixelSize) {
@@ -301,12 +302,47 @@ void SceneRenderer::DrawText(host::Object& object, const std::string& text, floa
     SDL_RenderGeometry(renderer_, t->texture, v, 4, idx, 6);
 }
 
+void SceneRenderer::DrawImage(host::Object& object, const host::Sprite& sprite) {
+    const host::Look& look = sprite.look;
+    if (look.image.empty() || sprite.tint.a <= 0 || look.size.x <= 0 || look.size.y <= 0) return;
+    const float hx = look.size.x / 2, hy = look.size.y / 2;
+    const SDL_FPoint corner[4] = {ToScreen(object, -hx, hy), ToScreen(object, hx, hy),
+                                  ToScreen(object, hx, -hy), ToScreen(object, -hx, -hy)};
+    float minX = corner[0].x, maxX = minX, minY = corner[0].y, maxY = minY;
+    for (const SDL_FPoint& p : corner)
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+        maxY = std::max(maxY, p.y);
+    const SDL_Rect& vp = view_.viewport;
+    if (maxX <= static_cast<float>(vp.x) || minX >= static_cast<float>(vp.x + vp.w) ||
+        maxY <= static_cast<float>(vp.y) || minY >= static_cast<float>(vp.y + vp.h))
+        return;
+    // The picture's own scale on screen decides the set: a zoomed-in drawing takes the finer one.
+    const float alongX = std::hypot(corner[1].x - corner[0].x, corner[1].y - corner[0].y) / look.size.x;
+    const float alongY = std::hypot(corner[3].x - corner[0].x, corner[3].y - corner[0].y) / look.size.y;
+    const std::vector<PictureTile>& tiles = images_.Get(look.image, std::max(alongX, alongY), frame_);
+    const SDL_Color c = ToSdl(sprite.tint);
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (const PictureTile& t : tiles) {
+        const float x0 = -hx + t.u0 * look.size.x, x1 = -hx + t.u1 * look.size.x;
+        const float y0 = hy - t.v0 * look.size.y, y1 = hy - t.v1 * look.size.y;
+        SDL_Vertex v[4] = {{ToScreen(object, x0, y0), c, {0, 0}},
+                           {ToScreen(object, x1, y0), c, {1, 0}},
+                           {ToScreen(object, x1, y1), c, {1, 1}},
+                           {ToScreen(object, x0, y1), c, {0, 1}}};
+        SDL_RenderGeometry(renderer_, t.texture, v, 4, idx, 6);
+    }
+}
+
 void SceneRenderer::DrawSprite(host::Object& object, const host::Sprite& sprite) {
     const host::Look& look = sprite.look;
     if (look.shape == host::Look::Shape::None && look.label.empty()) return;
-    const std::vector<host::Vec2> shape = Outline(look);
-    FillLocal(object, shape, Times(look.fill, sprite.tint));
-    StrokeLocal(object, shape, look.outlineWidth, Times(look.outline, sprite.tint));
+    if (look.shape == host::Look::Shape::Image) {
+        DrawImage(object, sprite);
+    } else {
+        const std::vector<host::Vec2> shape = Outline(look);
+        FillLocal(object, shape, Times(look.fill, sprite.tint));
+        StrokeLocal(object, shape, look.outlineWidth, Times(look.outline, sprite.tint));
+    }
     if (!look.label.empty())
         DrawText(object, look.label, look.labelSize, Times(look.labelColor, {1, 1, 1, sprite.tint.a}), 0, 0,
                  0, 1);
@@ -437,6 +473,7 @@ void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool c
     }
     if (clickableAid) DrawClickableAid(world);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    images_.EndFrame(frame_);
 
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextCacheFrames) {

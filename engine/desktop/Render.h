@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "engine/desktop/Images.h"
 
 namespace engine::desktop {
 
@@ -23,7 +24,8 @@ std::string FindFontFile();
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::string fontFile);
+    // `artDir`: the folder of the rendered picture sets (engine/Art.h).
+    SceneRenderer(SDL_Renderer* renderer, std::string fontFile, std::string artDir);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -34,6 +36,7 @@ public:
     bool FontLoaded() const { return !fontFile_.empty() && fontFailed_ == false; }
     // Drops cached textures (after the renderer's target changed size or was recreated).
     void ClearCaches();
+    const ImageCache& Images() const { return images_; }
 
 private:
     struct View {
@@ -50,6 +53,9 @@ private:
     };
 
     void DrawSprite(host::Object& object, const host::Sprite& sprite);
+    // The picture over the look's size, centred on the object, in its tint; nothing (and nothing
+    // loaded) when it lies wholly outside the viewport.
+    void DrawImage(host::Object& object, const host::Sprite& sprite);
     void DrawSlider(host::Object& object, const host::Slider& slider);
     void DrawTextLabel(host::Object& object, const host::TextLabel& text);
     void DrawClickableAid(World& world);
@@ -75,6 +81,7 @@ private:
     std::uint64_t frame_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, CachedText> texts_;
+    ImageCache images_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

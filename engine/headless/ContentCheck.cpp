@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Art.h"
+#include "engine/SceneLoader.h"
 #include "host/Component.h"
 #include "host/Fields.h"
 #include "host/Registry.h"
@@ -99,6 +101,7 @@ public:
         CheckItems();
         CheckSavedLists();
         CheckDoors();
+        for (std::string& finding : CheckImages(world_, ContentDir())) Add(std::move(finding));
         return std::move(findings_);
     }
 

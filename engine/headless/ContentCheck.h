@@ -12,7 +12,9 @@
 //     moves the camera or sets the arrow mode on its first frame (tags "moves-camera",
 //     "sets-arrow-mode"): a load that restores it would move the player;
 //   - a room door whose camera height lies in no room's camera band, or whose music is not the
-//     band's.
+//     band's;
+//   - an image look with no SVG source under the content folder, or whose drawing's size is not
+//     the sprite's (engine/Art.h).
 #pragma once
 
 #include <string>

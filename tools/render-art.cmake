@@ -1,0 +1,92 @@
+# Renders one SVG drawing into the game's two picture sets (run by the build, one call per file):
+#   cmake -DSVG=FILE -DREL=area/name -DOUT=DIR -DRSVG=rsvg-convert -DSTAMP=FILE -P render-art.cmake
+# writes DIR/1080p/area/name.png at 0.5 px per world unit and DIR/2160p/area/name.png at 1 px per
+# unit. The SVG's viewBox is in world units. A drawing larger than 4096 units either way (wider than
+# a texture may be at 1 px per unit) is cut, in both sets, into one tile per screen of 3840 x 2160
+# units: DIR/SET/area/name.tile-C-R.png, column C from the left, row R from the top, the last
+# column and row as wide and tall as what is left.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var SVG REL OUT RSVG STAMP)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "render-art: ${var} is not set")
+  endif()
+endforeach()
+
+file(READ "${SVG}" text)
+# The world size: the viewBox's width and height, else the root's width and height.
+if(text MATCHES "viewBox=\"[ \t\n]*[-0-9.]+[ ,\t\n]+[-0-9.]+[ ,\t\n]+([0-9]+)(\\.[0-9]*)?[ ,\t\n]+([0-9]+)(\\.[0-9]*)?[ \t\n]*\"")
+  set(width "${CMAKE_MATCH_1}")
+  set(height "${CMAKE_MATCH_3}")
+elseif(text MATCHES "<svg[^>]* width=\"([0-9]+)[^\"]*\"[^>]* height=\"([0-9]+)[^\"]*\"")
+  set(width "${CMAKE_MATCH_1}")
+  set(height "${CMAKE_MATCH_2}")
+else()
+  message(FATAL_ERROR "${SVG}: no viewBox (or width and height) in world units")
+endif()
+if(width LESS_EQUAL 0 OR height LESS_EQUAL 0)
+  message(FATAL_ERROR "${SVG}: the viewBox is empty")
+endif()
+
+set(max_texture 4096)
+set(tile_w 3840)
+set(tile_h 2160)
+set(tiled OFF)
+if(width GREATER max_texture OR height GREATER max_texture)
+  set(tiled ON)
+endif()
+
+# set name, then pixels per world unit as a fraction (numerator / denominator)
+foreach(set_spec "1080p;1;2" "2160p;1;1")
+  list(GET set_spec 0 set_name)
+  list(GET set_spec 1 num)
+  list(GET set_spec 2 den)
+  set(base "${OUT}/${set_name}/${REL}")
+  get_filename_component(dir "${base}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  # What an earlier rendering left (a tiling that no longer applies) goes first.
+  file(GLOB old "${base}.png" "${base}.tile-*.png")
+  if(old)
+    file(REMOVE ${old})
+  endif()
+  math(EXPR pw "(${width} * ${num} + ${den} / 2) / ${den}")
+  math(EXPR ph "(${height} * ${num} + ${den} / 2) / ${den}")
+  if(NOT tiled)
+    execute_process(COMMAND "${RSVG}" -w ${pw} -h ${ph} -o "${base}.png" "${SVG}"
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${SVG}: rsvg-convert failed: ${err}")
+    endif()
+    continue()
+  endif()
+  math(EXPR cols "(${width} + ${tile_w} - 1) / ${tile_w} - 1")
+  math(EXPR rows "(${height} + ${tile_h} - 1) / ${tile_h} - 1")
+  foreach(c RANGE ${cols})
+    foreach(r RANGE ${rows})
+      # Tile edges in pixels, rounded the same way for neighbours so tiles meet without a gap.
+      math(EXPR x0 "(${c} * ${tile_w} * ${num} + ${den} / 2) / ${den}")
+      math(EXPR y0 "(${r} * ${tile_h} * ${num} + ${den} / 2) / ${den}")
+      math(EXPR x1 "(${c} + 1) * ${tile_w}")
+      math(EXPR y1 "(${r} + 1) * ${tile_h}")
+      if(x1 GREATER width)
+        set(x1 ${width})
+      endif()
+      if(y1 GREATER height)
+        set(y1 ${height})
+      endif()
+      math(EXPR x1 "(${x1} * ${num} + ${den} / 2) / ${den}")
+      math(EXPR y1 "(${y1} * ${num} + ${den} / 2) / ${den}")
+      math(EXPR tw "${x1} - ${x0}")
+      math(EXPR th "${y1} - ${y0}")
+      execute_process(COMMAND "${RSVG}" -w ${pw} -h ${ph} --page-width ${tw} --page-height ${th}
+                              --left=-${x0} --top=-${y0} -o "${base}.tile-${c}-${r}.png" "${SVG}"
+                      RESULT_VARIABLE rc ERROR_VARIABLE err)
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${SVG}: rsvg-convert failed on tile ${c} ${r}: ${err}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+get_filename_component(stamp_dir "${STAMP}" DIRECTORY)
+file(MAKE_DIRECTORY "${stamp_dir}")
+file(TOUCH "${STAMP}")
