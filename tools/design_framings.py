@@ -1,32 +1,18 @@
 #!/usr/bin/env python3
 """Checks the zoom framings of the design against the art extents.
 
-Reads the two tables of docs/design-framings.md (or of the file named as the only argument). For every framing (point p, scale s, camera c) it checks
-that the rectangle the screen shows, p.x +- 1920/s and p.y +- 1080/s in background units, lies inside the
-background's art, and that the authored background position equals c - s*p (within 0.5 units, the rounding
+Reads the two tables of docs/design-framings.md (or of the file named as the only argument). For every
+framing (point p, scale s, camera c) it checks that the rectangle the screen shows, p.x +- 1920/s and
+p.y +- 1080/s in background units, lies inside the background's art, and that the authored background position equals c - s*p (within 0.5 units, the rounding
 the table allows for thirds). Prints one line per framing that fails and a summary; exits 1 on any failure.
 """
 import pathlib
 import sys
 
+from design_tables import table_rows
+
 HALF_W, HALF_H = 1920.0, 1080.0
 TOLERANCE = 0.5
-
-
-def table_rows(text, heading):
-    """The data rows of the first markdown table after `heading`, as lists of stripped cells."""
-    lines = text.splitlines()
-    start = lines.index(heading)
-    rows, in_table = [], False
-    for line in lines[start + 1:]:
-        if line.startswith("|"):
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            if in_table and not set("".join(cells)) <= set("-: "):
-                rows.append(cells)
-            in_table = True
-        elif in_table:
-            break
-    return rows
 
 
 def number(cell):
@@ -36,12 +22,12 @@ def number(cell):
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     path = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "docs" / "design-framings.md"
-    text = path.read_text(encoding="utf-8")
+    lines = path.read_text(encoding="utf-8").splitlines()
     extents = {}
-    for cells in table_rows(text, "## Art extents"):
+    for cells in table_rows(lines, "## Art extents"):
         extents[cells[0]] = tuple(number(c) for c in cells[1:5])
     failures, count, tightest = [], 0, None
-    for cells in table_rows(text, "## Zoom framings"):
+    for cells in table_rows(lines, "## Zoom framings"):
         area, art, c, view, obj, x, y, s, move_x, move_y = cells[:10]
         count += 1
         c, x, y, s = number(c), number(x), number(y), number(s)

@@ -9,23 +9,9 @@ each chapter's peak, and the size of the Last Room's greedy fill. Exits 1 on any
 import pathlib
 import sys
 
+from design_tables import table_rows
+
 SLOTS = 10
-
-
-def table_rows(lines, heading):
-    start = lines.index(heading)
-    rows, seen_header = [], False
-    for line in lines[start + 1:]:
-        if line.startswith("|"):
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            if set("".join(cells)) <= set("-: "):
-                continue
-            if seen_header:
-                rows.append(cells)
-            seen_header = True
-        elif seen_header:
-            break
-    return rows
 
 
 def names(cell):
