@@ -66,6 +66,58 @@ class Panorama(Doc):
     def add(self, text):
         self.body.append((self.span, text))
 
+    # librsvg blurs only what lies inside the picture, so a blurred shape that crosses a tile's edge
+    # would fade towards that edge and leave a seam between two screens. Such shapes are drawn as
+    # gradient-edged shapes instead (the same soft edge, computed without a filter).
+    @staticmethod
+    def _sd(f):
+        if not f:
+            return None
+        if "fx-soft-shadow" in f:
+            return 12
+        if "fx-contact-shadow" in f:
+            return 8
+        if "blur" in f:
+            return float(f[f.index("blur") + 4:].rstrip(")").replace("_", "."))
+        return None
+
+    @staticmethod
+    def _crosses(x0, x1):
+        return any(x0 < 3840 * t < x1 for t in range(1, TILES))
+
+    def rect(self, x, y, w, h, **kw):
+        sd = self._sd(kw.get("filter"))
+        if sd is None or not self._crosses(x - 3 * sd, x + w + 3 * sd):
+            return super().rect(x, y, w, h, **kw)
+        e = 2 * sd
+        col, op = kw.get("fill", "#000000"), float(kw.get("opacity", 1))
+        X0, Y0, W, H = x - e, y - e, w + 2 * e, h + 2 * e
+        fx, fy = min(0.5, 2 * e / W), min(0.5, 2 * e / H)
+        hg, vg, m = self.uid("sh"), self.uid("sv"), self.uid("sm")
+        self.define(hg, f'<linearGradient id="{hg}" gradientUnits="userSpaceOnUse" x1="{fmt(X0)}" y1="0" x2="{fmt(X0 + W)}" y2="0">'
+                        f'<stop offset="0" stop-color="{col}" stop-opacity="0"/><stop offset="{fx:.3f}" stop-color="{col}" stop-opacity="{op}"/>'
+                        f'<stop offset="{1 - fx:.3f}" stop-color="{col}" stop-opacity="{op}"/><stop offset="1" stop-color="{col}" stop-opacity="0"/>'
+                        f'</linearGradient>')
+        self.define(vg, f'<linearGradient id="{vg}" gradientUnits="userSpaceOnUse" x1="0" y1="{fmt(Y0)}" x2="0" y2="{fmt(Y0 + H)}">'
+                        f'<stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="{fy:.3f}" stop-color="#fff"/>'
+                        f'<stop offset="{1 - fy:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
+                        f'</linearGradient>')
+        self.define(m, f'<mask id="{m}" maskUnits="userSpaceOnUse" x="{fmt(X0)}" y="{fmt(Y0)}" width="{fmt(W)}" height="{fmt(H)}">'
+                       f'<rect x="{fmt(X0)}" y="{fmt(Y0)}" width="{fmt(W)}" height="{fmt(H)}" fill="url(#{vg})"/></mask>')
+        self.add(f'<rect x="{fmt(X0)}" y="{fmt(Y0)}" width="{fmt(W)}" height="{fmt(H)}" fill="url(#{hg})" mask="url(#{m})"/>')
+
+    def ellipse(self, cx, cy, rx, ry, **kw):
+        sd = self._sd(kw.get("filter"))
+        if sd is None or not self._crosses(cx - rx - 3 * sd, cx + rx + 3 * sd):
+            return super().ellipse(cx, cy, rx, ry, **kw)
+        e = 2 * sd
+        col, op = kw.get("fill", "#000000"), float(kw.get("opacity", 1))
+        g = self.uid("se")
+        inner = max(0.0, 1 - 2 * e / (min(rx, ry) + e))
+        self.define(g, f'<radialGradient id="{g}"><stop offset="{inner:.3f}" stop-color="{col}" stop-opacity="{op}"/>'
+                       f'<stop offset="1" stop-color="{col}" stop-opacity="0"/></radialGradient>')
+        self.add(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx + e)}" ry="{fmt(ry + e)}" fill="url(#{g})"/>')
+
     def save_tiles(self):
         for t in range(TILES):
             x0, x1 = 3840 * t, 3840 * (t + 1)
