@@ -445,7 +445,7 @@ def hand_model_base():
 
 # Finger geometry in the 300 x 400 hand box (the placeholder's and the hand's frame): knuckle
 # points on the palm's top edge, lengths of the two segments, and the side they bend to.
-FINGERS = [("thumb", (78, 250), (62, 52), 230), ("index", (110, 170), (70, 56), 270),
+FINGERS = [("thumb", (104, 268), (62, 52), 230), ("index", (110, 170), (70, 56), 270),
            ("middle", (148, 162), (78, 62), 270), ("ring", (184, 168), (72, 56), 270),
            ("little", (214, 182), (56, 44), 270)]
 
@@ -887,7 +887,19 @@ def coffer_screen():
         save(d, f"coffer_arrow_{direction}")
 
 
+def ceiling():
+    """The ceiling over the whole panorama (19200 x 400, world y 1080 … 1480): seen only in the
+    "Bookshelf Pot" view, which looks above the cornice."""
+    d = Doc(19200, 400)
+    d.rect(0, 0, 19200, 400, fill=d.lin([(0, "#0a0806"), (1, "#1a1410")]))
+    beams = " ".join(f"M{x},0 h160 v400 h-160 Z" for x in range(600, 19200, 1600))
+    d.path(beams, fill="#2a1e14", opacity=0.8)
+    d.rect(0, 360, 19200, 40, fill=d.lin([(0, "#1a1410"), (1, "#3a2e22")]))
+    save(d, "ceiling")
+
+
 def main():
+    ceiling()
     square_frame()
     etching()
     primrose_pot()
