@@ -1,12 +1,14 @@
 #include "Registration.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LanguageText.h"
 
 namespace game {
 
 void RegisterCore(host::Registry& r) {
     r.Add<GameManager>("GameManager");
     r.Add<AudioManager>("AudioManager");
+    r.Add<LanguageText>("LanguageText");
 }
 
 }  // namespace game
