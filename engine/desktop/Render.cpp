@@ -349,22 +349,29 @@ void SceneRenderer::DrawSprite(host::Object& object, const host::Sprite& sprite)
 }
 
 void SceneRenderer::DrawSlider(host::Object& object, const host::Slider& slider) {
+    // In the menus' palette (docs/art-direction.md): a dark groove, a brass fill and a brass knob
+    // lit from the upper left.
     const float w = slider.size.x, h = slider.size.y;
     const float range = slider.max - slider.min;
     const float f = range != 0 ? std::clamp((slider.value - slider.min) / range, 0.0f, 1.0f) : 0.0f;
     const float trackH = h * 0.3f, x0 = -w / 2, knobX = x0 + f * w;
     FillLocal(object, {{x0, -trackH / 2}, {-x0, -trackH / 2}, {-x0, trackH / 2}, {x0, trackH / 2}},
-              {0.3f, 0.3f, 0.32f, 1});
+              {0.02f, 0.03f, 0.06f, 0.9f});
     FillLocal(object, {{x0, -trackH / 2}, {knobX, -trackH / 2}, {knobX, trackH / 2}, {x0, trackH / 2}},
-              {0.85f, 0.75f, 0.45f, 1});
-    std::vector<host::Vec2> knob;
-    for (int i = 0; i < 32; ++i) {
-        const double a = 2 * std::numbers::pi * i / 32;
-        knob.push_back(
-            {knobX + h / 2 * static_cast<float>(std::cos(a)), h / 2 * static_cast<float>(std::sin(a))});
-    }
-    FillLocal(object, knob, {0.95f, 0.95f, 0.95f, 1});
-    StrokeLocal(object, knob, h * 0.08f, {0.15f, 0.15f, 0.15f, 1});
+              {0.78f, 0.61f, 0.24f, 1});
+    const auto circle = [&](float cx, float cy, float r) {
+        std::vector<host::Vec2> points;
+        for (int i = 0; i < 32; ++i) {
+            const double a = 2 * std::numbers::pi * i / 32;
+            points.push_back(
+                {cx + r * static_cast<float>(std::cos(a)), cy + r * static_cast<float>(std::sin(a))});
+        }
+        return points;
+    };
+    const std::vector<host::Vec2> knob = circle(knobX, 0, h / 2);
+    FillLocal(object, knob, {0.85f, 0.68f, 0.33f, 1});
+    FillLocal(object, circle(knobX - h * 0.12f, h * 0.12f, h * 0.22f), {1, 0.95f, 0.75f, 0.8f});
+    StrokeLocal(object, knob, h * 0.08f, {0.29f, 0.2f, 0.06f, 1});
 }
 
 void SceneRenderer::DrawTextLabel(host::Object& object, const host::TextLabel& text) {

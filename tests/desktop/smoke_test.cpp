@@ -15,7 +15,7 @@ using desktoptest::Picture;
 constexpr std::uint32_t kBackdrop = 0x20304a;
 constexpr std::uint32_t kLamp = 0xffd84a;
 constexpr std::uint32_t kButton = 0x5a6a80;
-constexpr std::uint32_t kTrackFilled = 0xd9bf73;  // the slider's filled part (0.85, 0.75, 0.45)
+constexpr std::uint32_t kTrackFilled = 0xc79c3d;  // the slider's filled part (0.78, 0.61, 0.24)
 
 // On click: lights the lamp, tints its own button and plays the menu click.
 struct LampSwitch : host::Component {
