@@ -326,6 +326,13 @@ def fish_pictures():
              stroke_width=2.5)
     d.circle(14, 14, 4, fill="#ffffff", opacity=0.9)
     save(d, "bubble")
+    # The pebble under the resting goldfish, scratched with the two-finger sign.
+    d = Doc(100, 70)
+    d.shadow(52, 62, 42, 6, 0.5)
+    d.path("M8,40 C6,18 30,6 54,8 C80,10 96,24 92,42 C88,60 64,64 46,62 C24,62 10,56 8,40 Z",
+           fill=d.rad([(0, "#d8d4c8"), (0.6, "#9a968a"), (1, "#5a574e")], 0.35, 0.3, 0.8), **ink(4))
+    hand_sign(d, 50, 40, 14, raised=(False, True, True, False, False), stroke="#3a3830", fill="none", sw=2.5)
+    save(d, "pebble")
     d = Doc(380, 260)
     d.path("M10,20 Q190,6 370,20 L340,250 H40 Z", fill="#5aa0b0", opacity=0.12)
     d.path("M20,20 Q190,8 360,20", stroke="#e0f4f8", stroke_width=3, fill="none", opacity=0.6)
