@@ -13,7 +13,14 @@ from svgkit import INK, Doc, fmt
 OUT = "content/art/main_hall"
 
 
-def save(d, name):
+def save(d, name, k=1):
+    """Writes the picture; with k > 1 the drawing is written k times larger (its object shows it
+    at scale 1/k), so that a deep zoom draws it from a sharp picture."""
+    if k != 1:
+        big = Doc(d.w * k, d.h * k)
+        big.defs = d.defs
+        big.body = [f'<g transform="scale({k})">'] + d.body + ["</g>"]
+        d = big
     d.save(f"{OUT}/{name}.svg")
 
 
@@ -825,14 +832,15 @@ def stitch_marks():
     d.path(stitches, stroke="#d8c8a4", stroke_width=4, stroke_linecap="round")
     stitches = " ".join(f"M{x + 10},{46 + abs(x - 100) * 0.06} L{x},{82 - abs(x - 100) * 0.06}" for x in range(20, 180, 18))
     d.path(stitches, stroke="#d8c8a4", stroke_width=4, stroke_linecap="round", opacity=0.8)
-    save(d, "stitch_marks")
+    # Seen at scale 6 in "Sofa Stitch marks": drawn four times larger, shown at a quarter.
+    save(d, "stitch_marks", 4)
 
 
 def notes():
     d = Doc(120, 70)
     d.path("M10,20 L104,8 L112,56 L18,64 Z", fill=d.m("m-paper"), **ink(3))
     d.path("M26,30 L96,22 M28,42 L90,35", stroke="#3a2e22", stroke_width=2, stroke_opacity=0.5)
-    save(d, "note")
+    save(d, "note", 4)
     d = Doc(1000, 360)
     d.shadow(510, 340, 470, 14, 0.5)
     d.path("M20,30 L980,10 L990,320 L10,340 Z", fill=d.m("m-paper"), **ink(6))
