@@ -35,6 +35,26 @@ for ly in (75, -250):
     y = L(0, ly)[1]
     o.append(f'<path d="M300 {y} H{W-300}" stroke="{BRASS}" stroke-width="3" opacity="0.35"/>')
     o.append(f'<circle cx="300" cy="{y}" r="7" fill="{BRASS}" opacity="0.5"/><circle cx="{W-300}" cy="{y}" r="7" fill="{BRASS}" opacity="0.5"/>')
+# engraved keepsakes in the empty corners of the face: a gramophone by the volumes, a globe by the languages
+def engraving(body):
+    return f'<g fill="none" stroke="{BRASS}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round" opacity="0.42">{body}</g>'
+gx, gy = L(640, 200)
+o.append(f'<ellipse cx="{gx}" cy="{gy+200}" rx="230" ry="26" fill="#000" opacity="0.25"/>')
+o.append(engraving(
+    f'<rect x="{gx-150}" y="{gy+90}" width="300" height="100" rx="10"/>'
+    f'<path d="M{gx-150} {gy+120} H{gx+150} M{gx-120} {gy+190} v20 M{gx+120} {gy+190} v20"/>'
+    f'<ellipse cx="{gx}" cy="{gy+88}" rx="130" ry="16"/>'
+    f'<path d="M{gx+90} {gy+84} V{gy+40} Q{gx+90} {gy+10} {gx+60} {gy}"/>'
+    f'<path d="M{gx+60} {gy} L{gx-70} {gy-150} M{gx+60} {gy} L{gx+10} {gy-205}"/>'
+    f'<ellipse cx="{gx-30}" cy="{gy-178}" rx="62" ry="30" transform="rotate(-40 {gx-30} {gy-178})"/>'
+    f'<path d="M{gx+20} {gy-40} L{gx-40} {gy-150} M{gx+35} {gy-30} L{gx-5} {gy-180}" stroke-width="2.5"/>'))
+wx, wy = L(560, -120)
+o.append(engraving(
+    f'<circle cx="{wx}" cy="{wy}" r="130"/>'
+    f'<ellipse cx="{wx}" cy="{wy}" rx="55" ry="130"/><path d="M{wx} {wy-130} V{wy+130}"/>'
+    f'<path d="M{wx-130} {wy} H{wx+130} M{wx-112} {wy-65} H{wx+112} M{wx-112} {wy+65} H{wx+112}" stroke-width="3"/>'
+    f'<path d="M{wx-150} {wy-40} A160 160 0 0 0 {wx+40} {wy+155}"/>'
+    f'<path d="M{wx} {wy+150} V{wy+200} M{wx-80} {wy+200} H{wx+80}"/>'))
 o.append(f'<rect width="{W}" height="{H}" fill="url(#m-vignette)" opacity="0.0"/>')
 svg('options', 'panel', W, H, '\n'.join(o), materials=('m-walnut', 'm-walnut-grain', 'm-brass', 'm-brass-boss', 'm-vignette'),
     extra_defs=defs, comment='the options overlay at world size: a walnut case with a brass-framed face')
