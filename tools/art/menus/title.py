@@ -94,6 +94,25 @@ for a in range(0, 360, 15):
     body.append(f'<path d="M{f(x1)} {f(y1)} L{f(x2)} {f(y2)}" stroke="{BRASS}" stroke-width="3" opacity="0.45"/>')
 body.append(candlestick(820, 1490, 1.0))
 body.append(candlestick(3020, 1490, 1.0))
+# a brass boss on the wainscot under the choice, with the four doors' signs
+mx, my = 1920, 1880
+body.append(f'<circle cx="{mx+10}" cy="{my+14}" r="120" fill="#000" opacity="0.45" filter="url(#blur6)"/>')
+body.append(f'<circle cx="{mx}" cy="{my}" r="120" fill="url(#m-brass)" stroke="{BRASS_DARK}" stroke-width="6"/>')
+body.append(f'<circle cx="{mx}" cy="{my}" r="98" fill="{NIGHT1}" stroke="#2a1d0a" stroke-width="4"/>')
+body.append(f'<path d="M{mx} {my-90} V{my+90} M{mx-90} {my} H{mx+90}" stroke="{BRASS}" stroke-width="2" opacity="0.5"/>')
+body.append(f'<path d="M{mx-50} {my-62} h18 v14 l16 30 h-50 l16 -30 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+body.append(f'<path d="M{mx+42} {my-72} l6 14 15 2 -11 10 3 15 -13 -8 -13 8 3 -15 -11 -10 15 -2 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+body.append(f'<path d="M{mx-60} {my+62} C{mx-60} {my+28} {mx-34} {my+18} {mx-24} {my+18} C{mx-24} {my+44} {mx-40} {my+62} {mx-60} {my+62} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+body.append(f'<path d="M{mx+48} {my+12} A29 29 0 1 0 {mx+48} {my+70} A36 36 0 0 1 {mx+48} {my+12} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+body.append(f'<circle cx="{mx}" cy="{my}" r="14" fill="url(#m-brass-boss)"/>')
+# dust in the candles' light
+import random
+rnd = random.Random(11)
+for cxl in (820, 3020):
+    for _ in range(26):
+        a, r = rnd.uniform(0, 6.283), rnd.uniform(60, 520)
+        body.append(f'<circle cx="{f(cxl + r * math.cos(a))}" cy="{f(1000 + r * 0.8 * math.sin(a))}" r="{rnd.uniform(2, 5):.1f}" '
+                    f'fill="#ffe6b0" opacity="{rnd.uniform(0.15, 0.5):.2f}"/>')
 # a faint floor reflection of the candles
 body.append(f'<rect width="{W}" height="{H}" fill="url(#m-vignette)"/>')
 svg('title', 'language_screen', W, H, '\n'.join(body),
@@ -197,19 +216,23 @@ import random
 rnd = random.Random(3)
 PW, PH = 3840, 1414
 pts = [(rnd.uniform(0, PW), rnd.uniform(0, PH)) for _ in range(40)]
+# The two tiles stand one above the other and slide: everything is drawn again one tile up and one
+# tile down, so a line or a ring that crosses the tile's edge goes on in the next tile.
+def wrapped(make):
+    return ''.join(make(dy) for dy in (-PH, 0, PH))
 for i, (x, y) in enumerate(pts):
     # join each star to its nearest neighbour: constellation lines
     best = min((j for j in range(len(pts)) if j != i), key=lambda j: (pts[j][0]-x)**2 + (pts[j][1]-y)**2)
     x2, y2 = pts[best]
-    p.append(f'<path d="M{f(x)} {f(y)} L{f(x2)} {f(y2)}" stroke="#c8d0f0" stroke-width="2" stroke-opacity="0.07"/>')
-    p.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="5" fill="#e6e9fa" opacity="0.28"/>')
+    p.append(wrapped(lambda dy: f'<path d="M{f(x)} {f(y+dy)} L{f(x2)} {f(y2+dy)}" stroke="#c8d0f0" stroke-width="2" stroke-opacity="0.07"/>'))
+    p.append(wrapped(lambda dy: f'<circle cx="{f(x)}" cy="{f(y+dy)}" r="5" fill="#e6e9fa" opacity="0.28"/>'))
 for k in range(6):
-    x, y = rnd.uniform(0, PW), rnd.uniform(0, PH)
-    p.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{rnd.uniform(120,260):.0f}" fill="none" stroke="#c8d0f0" stroke-width="2" stroke-opacity="0.07" stroke-dasharray="6 18"/>')
+    x, y, r = rnd.uniform(0, PW), rnd.uniform(0, PH), rnd.uniform(120, 260)
+    p.append(wrapped(lambda dy: f'<circle cx="{f(x)}" cy="{f(y+dy)}" r="{r:.0f}" fill="none" stroke="#c8d0f0" stroke-width="2" stroke-opacity="0.07" stroke-dasharray="6 18"/>'))
 # dust motes catching the light
 for k in range(70):
-    x, y = rnd.uniform(0, PW), rnd.uniform(0, PH)
-    p.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{rnd.uniform(2,6):.1f}" fill="#ffe6b0" opacity="{rnd.uniform(0.08,0.3):.2f}"/>')
+    x, y, r, o = rnd.uniform(0, PW), rnd.uniform(0, PH), rnd.uniform(2, 6), rnd.uniform(0.08, 0.3)
+    p.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{r:.1f}" fill="#ffe6b0" opacity="{o:.2f}"/>')
 svg('title', 'pattern', PW, PH, '\n'.join(p), comment='a faint drifting star chart over the title; mostly transparent')
 
 # ---- the title's emblem: a frame for the game's name (the name itself is a text label) -------
