@@ -903,13 +903,12 @@ def coffer_screen():
 
 
 def ceiling():
-    """The ceiling over the whole panorama (19200 x 400, world y 1080 … 1480): seen only in the
-    "Bookshelf Pot" view, which looks above the cornice."""
-    d = Doc(19200, 400)
-    d.rect(0, 0, 19200, 400, fill=d.lin([(0, "#0a0806"), (1, "#1a1410")]))
-    beams = " ".join(f"M{x},0 h160 v400 h-160 Z" for x in range(600, 19200, 1600))
-    d.path(beams, fill="#2a1e14", opacity=0.8)
-    d.rect(0, 360, 19200, 40, fill=d.lin([(0, "#1a1410"), (1, "#3a2e22")]))
+    """The ceiling above the bookshelf (1600 x 400, world x 13500 … 15100, y 1080 … 1480): seen only
+    in the "Bookshelf Pot" view, which looks above the cornice."""
+    d = Doc(1600, 400)
+    d.rect(0, 0, 1600, 400, fill=d.lin([(0, "#0a0806"), (1, "#1a1410")]))
+    d.path("M700,0 h160 v400 h-160 Z", fill="#2a1e14", opacity=0.8)
+    d.rect(0, 360, 1600, 40, fill=d.lin([(0, "#1a1410"), (1, "#3a2e22")]))
     save(d, "ceiling")
 
 
