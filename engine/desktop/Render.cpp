@@ -206,6 +206,12 @@ const SceneRenderer::CachedText* SceneRenderer::Text(const std::string& text, in
     return &texts_.emplace(std::move(key), cached).first->second;
 }
 
+SDL_Point SceneRenderer::TextSize(const std::string& text, int pixelSize, int wrapPixels) {
+    if (text.empty()) return {0, 0};
+    const CachedText* t = Text(text, pixelSize, wrapPixels, 1);
+    return t ? SDL_Point{t->width, t->height} : SDL_Point{0, 0};
+}
+
 SDL_FPoint SceneRenderer::ToScreen(host::Object& object, float x, float y) {
     // Orthographic: the world point's z only orders drawing.
     const float* m = object.WorldMatrix();

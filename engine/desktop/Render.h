@@ -37,6 +37,9 @@ public:
     // Drops cached textures (after the renderer's target changed size or was recreated).
     void ClearCaches();
     const ImageCache& Images() const { return images_; }
+    // The pixel size of `text` as a label draws it (centred): at `pixelSize`, wrapped at `wrapPixels`
+    // (0: only at newlines). {0, 0} without a font or for an empty text.
+    SDL_Point TextSize(const std::string& text, int pixelSize, int wrapPixels);
 
 private:
     struct View {
