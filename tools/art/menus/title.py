@@ -187,6 +187,18 @@ t.append(window_lit(1000, 1260, 150, 300, '#e8742a', '#ff9a40'))   # alchemist: 
 t.append(window_lit(1250, 1260, 150, 300, '#3b4a9a', '#8a9ae8'))   # astronomer: indigo
 t.append(window_lit(2440, 1260, 150, 300, '#7fa06a', '#b8e08a'))   # biologist: formalin
 t.append(window_lit(2690, 1260, 150, 300, '#8a6470', '#d0a0b0'))   # last room: rose
+# someone stands at the last room's window, watching the path
+t.append(f'<path d="M2745 1560 V1470 C2745 1440 2752 1428 2765 1420 A18 22 0 1 1 2775 1420 C2788 1428 2795 1440 2795 1470 V1560 Z" fill="#2a1620" opacity="0.75"/>')
+# ivy up the left wing's corner
+import random as _r
+iv = _r.Random(5)
+ivy = []
+for k in range(70):
+    y = 1800 - k * 9 - iv.uniform(0, 6)
+    x = 890 + 40 * math.sin(k / 6.0) + iv.uniform(-14, 14)
+    ivy.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{iv.uniform(9, 15):.1f}" ry="{iv.uniform(6, 10):.1f}" '
+               f'transform="rotate({iv.uniform(-50, 50):.0f} {f(x)} {f(y)})" fill="{iv.choice(("#1c2a20", "#24362a", "#2c4030"))}"/>')
+t.append('<g>' + ''.join(ivy) + '</g>')
 # the hall: a round window and the lit door
 t.append(f'<circle cx="1920" cy="1160" r="80" fill="#ffd9a0" stroke="#05060c" stroke-width="8" opacity="0.85"/>')
 t.append(f'<path d="M1840 1160 H2000 M1920 1080 V1240" stroke="#05060c" stroke-width="6"/>')
