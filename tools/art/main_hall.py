@@ -204,6 +204,9 @@ def wallpaper_pattern(d):
     key = "damask"
     d.define(key, f'<pattern id="{key}" patternUnits="userSpaceOnUse" width="240" height="300">'
                   f'<rect width="240" height="300" fill="{PAL["paper"]}"/>'
+                  f'<path d="M30,0 V300 M60,0 V300 M90,0 V300 M150,0 V300 M180,0 V300 M210,0 V300" '
+                  f'stroke="{PAL["shadow"]}" stroke-width="1.5" opacity="0.35"/>'
+                  f'<path d="M0,0 V300 M120,0 V300" stroke="{PAL["damask"]}" stroke-width="2" opacity="0.25"/>'
                   f'<path d="M120,30 C150,70 175,90 175,130 C175,165 140,170 120,200 C100,170 65,165 65,130 '
                   f'C65,90 90,70 120,30 Z" fill="{PAL["damask"]}" opacity="0.45"/>'
                   f'<path d="M120,70 C135,95 148,110 148,132 C148,150 132,156 120,172 C108,156 92,150 92,132 '
@@ -375,6 +378,11 @@ def panorama():
                filter=d.m("fx-soft-shadow"))
     d.at(4700, 6500)
     d.ellipse(X(5550), Y(300), 800, 700, fill=d.rad([(0, "#cfe0e855"), (1, "#cfe0e800")]))
+    # Age: faint damp stains where the paper has darkened, the kind of detail found on looking.
+    for sx, sy, rx, ry in ((2900, 700, 300, 180), (6700, 820, 420, 140), (9650, 600, 260, 220),
+                           (12600, 760, 380, 160), (16200, 650, 300, 200)):
+        d.at(sx - rx, sx + rx)
+        d.ellipse(X(sx), Y(sy), rx, ry, fill=d.rad([(0, "#2e403830"), (0.7, "#2e403818"), (1, "#2e403800")]))
     # A soft vignette: lamplight in the bays, darker corners.
     d.all()
     d.rect(0, 0, W, 2160, fill=d.lin([(0, "#00000060"), (0.15, "#00000000"), (0.85, "#00000000"), (1, "#00000070")]))
