@@ -141,8 +141,13 @@ def dug_soil():
 
 
 def window():
-    """The window at stop A (600 x 650): daylight sky, the open sash, the deep inner sill."""
     d = Doc(600, 650)
+    window_draw(d)
+    save(d, "window")
+
+
+def window_draw(d):
+    """The window at stop A (600 x 650): daylight sky, the open sash, the deep inner sill."""
     d.rect(20, 20, 560, 560, fill=d.lin([(0, "#9ec0d8"), (0.6, "#cfe0e8"), (1, "#eef2e8")]))
     # Distant rooftops and a tree line.
     d.path("M20,470 L80,440 L120,460 L170,410 L230,450 L300,420 L360,455 L420,400 L480,445 L580,430 V580 H20 Z",
@@ -165,7 +170,6 @@ def window():
     d.rect(0, 585, 600, 50, fill=d.m("m-walnut"), **ink(4))
     d.rect(0, 585, 600, 50, fill=d.m("m-walnut-grain"))
     d.rect(10, 630, 580, 20, fill="#000000", opacity=0.45, filter=d.blur(6))
-    save(d, "window")
 
 
 def pigeon(d, pose, ox=0, oy=0):
@@ -211,6 +215,13 @@ def pigeon(d, pose, ox=0, oy=0):
 def pigeons():
     for pose in ("rest", "calling", "settled"):
         d = Doc(250, 200)
+        if pose == "settled":
+            # Opaque: the window behind it is part of the picture, so the resting pigeon under it
+            # (which stays active) does not show. The pigeon's box is the window's (325, 375, 250, 200).
+            d.add('<clipPath id="pigeon-box"><rect width="250" height="200"/></clipPath>')
+            d.group("translate(-325,-375)", clip_path=None)
+            window_draw(d)
+            d.end()
         pigeon(d, pose)
         save(d, f"pigeon_{pose}")
 
