@@ -96,15 +96,18 @@ body.append(candlestick(820, 1490, 1.0))
 body.append(candlestick(3020, 1490, 1.0))
 # a brass boss on the wainscot under the choice, with the four doors' signs
 mx, my = 1920, 1880
-body.append(f'<circle cx="{mx+10}" cy="{my+14}" r="120" fill="#000" opacity="0.45" filter="url(#blur6)"/>')
-body.append(f'<circle cx="{mx}" cy="{my}" r="120" fill="url(#m-brass)" stroke="{BRASS_DARK}" stroke-width="6"/>')
-body.append(f'<circle cx="{mx}" cy="{my}" r="98" fill="{NIGHT1}" stroke="#2a1d0a" stroke-width="4"/>')
-body.append(f'<path d="M{mx} {my-90} V{my+90} M{mx-90} {my} H{mx+90}" stroke="{BRASS}" stroke-width="2" opacity="0.5"/>')
-body.append(f'<path d="M{mx-50} {my-62} h18 v14 l16 30 h-50 l16 -30 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
-body.append(f'<path d="M{mx+42} {my-72} l6 14 15 2 -11 10 3 15 -13 -8 -13 8 3 -15 -11 -10 15 -2 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
-body.append(f'<path d="M{mx-60} {my+62} C{mx-60} {my+28} {mx-34} {my+18} {mx-24} {my+18} C{mx-24} {my+44} {mx-40} {my+62} {mx-60} {my+62} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
-body.append(f'<path d="M{mx+48} {my+12} A29 29 0 1 0 {mx+48} {my+70} A36 36 0 0 1 {mx+48} {my+12} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
-body.append(f'<circle cx="{mx}" cy="{my}" r="14" fill="url(#m-brass-boss)"/>')
+boss = []
+boss.append(f'<circle cx="{mx+10}" cy="{my+14}" r="120" fill="#000" opacity="0.45" filter="url(#blur6)"/>')
+boss.append(f'<circle cx="{mx}" cy="{my}" r="120" fill="url(#m-brass)" stroke="{BRASS_DARK}" stroke-width="6"/>')
+boss.append(f'<circle cx="{mx}" cy="{my}" r="98" fill="{NIGHT1}" stroke="#2a1d0a" stroke-width="4"/>')
+boss.append(f'<path d="M{mx} {my-90} V{my+90} M{mx-90} {my} H{mx+90}" stroke="{BRASS}" stroke-width="2" opacity="0.5"/>')
+boss.append(f'<path d="M{mx-50} {my-62} h18 v14 l16 30 h-50 l16 -30 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+boss.append(f'<path d="M{mx+42} {my-72} l6 14 15 2 -11 10 3 15 -13 -8 -13 8 3 -15 -11 -10 15 -2 z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+boss.append(f'<path d="M{mx-60} {my+62} C{mx-60} {my+28} {mx-34} {my+18} {mx-24} {my+18} C{mx-24} {my+44} {mx-40} {my+62} {mx-60} {my+62} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+boss.append(f'<path d="M{mx+48} {my+12} A29 29 0 1 0 {mx+48} {my+70} A36 36 0 0 1 {mx+48} {my+12} Z" fill="{BRASS_LIGHT}" opacity="0.8"/>')
+boss.append(f'<circle cx="{mx}" cy="{my}" r="14" fill="url(#m-brass-boss)"/>')
+# set dressing, not a button: small, low and in shadow
+body.append(f'<g opacity="0.45" transform="translate({mx} 1975) scale(0.7) translate({-mx} {-my})">' + ''.join(boss) + '</g>')
 # dust in the candles' light
 import random
 rnd = random.Random(11)
