@@ -436,30 +436,78 @@ def door_lock_plate(d):
     d.glint(cx - 30, cy - 80, 18, 8, 0.6)
 
 
+# A glimpse of each room through its open door, in the room's own palette (docs/art-direction.md).
+BEYOND = {
+    "alchemist": {"wall": ("#4a4440", "#2e2a27"), "floor": "#1e1a18", "light": "#e8742a", "at": (0.2, 0.85)},
+    "astronomer": {"wall": ("#1b1f4a", "#12143a"), "floor": "#0a0b20", "light": "#d8dcef", "at": (0.25, 0.15)},
+    "biologist": {"wall": ("#cfe0da", "#a9c4bc"), "floor": "#7d9a92", "light": "#e8ece6", "at": (0.5, 0.05)},
+    "last": {"wall": ("#4a3a4e", "#33283a"), "floor": "#1a1420", "light": "#f0b450", "at": (0.3, 0.35)},
+}
+
+
 def door_open(d, room):
-    """The leaf swung into the room: the room's own light through the doorway, the leaf narrow
-    at the left."""
-    r = ROOMS[room]
-    d.rect(0, 0, DOOR_W, DOOR_H, fill=d.lin([(0, "#0a0810"), (0.5, r["accent"]), (1, r["glow"])]))
-    d.rect(0, 0, DOOR_W, DOOR_H, fill=d.rad([(0, r["glow"] + "cc"), (0.6, r["glow"] + "30"), (1, r["glow"] + "00")],
-                                         0.55, 0.75, 0.7))
-    # The room beyond: a floor receding, a far wall, a lit window of the room's colour.
-    d.path(f"M0,{DOOR_H} L140,{DOOR_H * 0.78} H{DOOR_W - 80} L{DOOR_W},{DOOR_H} Z", fill="#000000", opacity=0.35)
-    d.rect(140, DOOR_H * 0.18, DOOR_W - 220, DOOR_H * 0.6, fill="#000000", opacity=0.15)
-    emblem(d, r["emblem"], DOOR_W * 0.6, DOOR_H * 0.42, 70, r["glow"], stroke="#ffffff", sw=3)
-    d.circle(DOOR_W * 0.6, DOOR_H * 0.42, 180, fill=d.rad([(0, "#ffffff60"), (1, "#ffffff00")]))
-    # Light spilling over the threshold.
-    d.path(f"M40,{DOOR_H} L{DOOR_W - 40},{DOOR_H} L{DOOR_W - 120},{DOOR_H - 60} H120 Z", fill=r["glow"], opacity=0.35,
-           filter=d.blur(12))
+    """The leaf swung into the room, narrow at the left; through the doorway the room's far wall,
+    its floor and its light."""
+    r, b = ROOMS[room], BEYOND[room]
+    W, H = DOOR_W, DOOR_H
+    far = (150, H * 0.12, W - 60, H * 0.78)  # far wall: x0, y0, x1, y1
+    d.rect(0, 0, W, H, fill=d.lin([(0, b["wall"][1]), (1, b["wall"][0])]))
+    # Side wall and floor in perspective.
+    d.path(f"M{W},0 L{far[2]},{far[1]} V{far[3]} L{W},{H} Z", fill=b["wall"][1])
+    d.path(f"M0,{H} L{far[0]},{far[3]} H{far[2]} L{W},{H} Z", fill=b["floor"])
+    d.rect(far[0], far[1], far[2] - far[0], far[3] - far[1], fill=d.lin([(0, b["wall"][0]), (1, b["wall"][1])]))
+    if room == "alchemist":
+        d.rect(far[0], far[1], far[2] - far[0], far[3] - far[1], fill=d.m("m-stone-blocks"), opacity=0.5)
+        # A furnace mouth glowing low on the far wall.
+        d.path(f"M{far[0] + 60},{far[3]} V{far[3] - 120} Q{far[0] + 130},{far[3] - 200} {far[0] + 200},{far[3] - 120} "
+               f"V{far[3]} Z", fill="#140f0c")
+        d.path(f"M{far[0] + 80},{far[3]} V{far[3] - 100} Q{far[0] + 130},{far[3] - 160} {far[0] + 180},{far[3] - 100} "
+               f"V{far[3]} Z", fill=d.lin([(0, "#ffb35c"), (1, "#e8742a")]))
+        d.path(f"M{far[2] - 120},{far[3] - 260} h60 v-40 q30,-60 0,-90 h-60 q-30,30 0,90 Z", fill="#b8643a",
+               stroke="#140f0c", stroke_width=4)
+    elif room == "astronomer":
+        seed = 7
+        for i in range(40):
+            seed = (seed * 1103515245 + 12345) % 2147483648
+            x = far[0] + 10 + seed % int(far[2] - far[0] - 20)
+            seed = (seed * 1103515245 + 12345) % 2147483648
+            y = far[1] + 10 + seed % int((far[3] - far[1]) * 0.6)
+            d.circle(x, y, 2 + i % 3, fill="#d8dcef", opacity=0.5 + (i % 4) * 0.12)
+        d.circle(far[0] + 90, far[1] + 110, 44, fill="#e6e8f4")
+        d.circle(far[0] + 108, far[1] + 100, 40, fill=b["wall"][0])
+        d.path(f"M{far[2] - 170},{far[3]} L{far[2] - 110},{far[3] - 200} L{far[2] - 50},{far[3]} M{far[2] - 110},{far[3] - 200} "
+               f"L{far[2] - 200},{far[3] - 300}", stroke="#e6c46a", stroke_width=10, fill="none", stroke_linecap="round")
+    elif room == "biologist":
+        tiles = " ".join(f"M{far[0]},{y:.0f} H{far[2]}" for y in
+                         [far[1] + k * 60 for k in range(1, int((far[3] - far[1]) / 60) + 1)])
+        tiles += " " + " ".join(f"M{x:.0f},{far[1]} V{far[3]}" for x in
+                                [far[0] + k * 60 for k in range(1, int((far[2] - far[0]) / 60) + 1)])
+        d.path(tiles, stroke="#7d9a92", stroke_width=3)
+        for i, x in enumerate((far[0] + 50, far[0] + 170, far[0] + 290)):
+            y0 = far[1] + 200
+            d.rect(x, y0, 80, 140, rx=10, fill=d.m("m-glass"), stroke="#1a2420", stroke_width=4)
+            d.rect(x + 6, y0 + 50, 68, 84, fill=["#a9c08a", "#d88a8a", "#7fa06a"][i], opacity=0.8)
+    else:
+        d.rect(far[0] + 140, far[1] + 120, 120, 200, fill="#120c14", stroke="#8a6470", stroke_width=6)
+        d.rect(far[0] + 150, far[1] + 130, 100, 180, fill="#8a6470", opacity=0.35)
+        d.rect(far[0] + 60, far[3] - 120, 16, 60, fill="#e9dcc0")
+        d.path(f"M{far[0] + 68},{far[3] - 122} q-10,-20 0,-36 q10,16 0,36 Z", fill="#f0b450")
+    # The room's light laid over what is seen.
+    lx, ly = b["at"]
+    d.rect(0, 0, W, H, fill=d.rad([(0, b["light"] + "70"), (0.5, b["light"] + "20"), (1, b["light"] + "00")],
+                                  lx, ly, 0.8))
+    d.rect(0, 0, W, H, fill=d.m("m-vignette"))
+    # Light spilling over the threshold into the hall.
+    d.path(f"M40,{H} L{W - 40},{H} L{W - 120},{H - 60} H120 Z", fill=b["light"], opacity=0.3, filter=d.blur(12))
     # The leaf, seen edge-on.
-    d.path(f"M0,0 L150,{DOOR_H * 0.06} V{DOOR_H * 0.94} L0,{DOOR_H} Z", fill=d.lin("wood_dark", 0, 0, 1, 0))
-    d.path(f"M0,0 L150,{DOOR_H * 0.06} V{DOOR_H * 0.94} L0,{DOOR_H} Z", fill=r["accent"], opacity=0.25)
+    d.path(f"M0,0 L150,{H * 0.06} V{H * 0.94} L0,{H} Z", fill=d.lin("wood_dark", 0, 0, 1, 0))
+    d.path(f"M0,0 L150,{H * 0.06} V{H * 0.94} L0,{H} Z", fill=r["accent"], opacity=0.25)
     for py in (0.1, 0.42, 0.72):
-        d.path(f"M24,{DOOR_H * py} L126,{DOOR_H * (py + 0.02)} V{DOOR_H * (py + 0.22)} L24,{DOOR_H * (py + 0.24)} Z",
+        d.path(f"M24,{H * py} L126,{H * (py + 0.02)} V{H * (py + 0.22)} L24,{H * (py + 0.24)} Z",
                fill="#000000", opacity=0.25)
-    d.path(f"M150,{DOOR_H * 0.06} H172 V{DOOR_H * 0.94} H150 Z", fill=d.lin("wood_light", 0, 0, 1, 0))
-    brass_knob(d, 120, DOOR_H * 0.53, 16)
-    d.rect(0, 0, DOOR_W, 30, fill="#000000", opacity=0.5, filter=d.blur(10))
+    d.path(f"M150,{H * 0.06} H172 V{H * 0.94} H150 Z", fill=d.lin("wood_light", 0, 0, 1, 0))
+    brass_knob(d, 120, H * 0.53, 16)
+    d.rect(0, 0, W, 30, fill="#000000", opacity=0.5, filter=d.blur(10))
 
 
 def door_closed(d, room):
