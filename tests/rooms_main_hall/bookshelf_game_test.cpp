@@ -117,7 +117,8 @@ TEST(BookshelfGame, RandomClicksAgreeWithAModelOfTheShelf) {
         HallScene g;
         ASSERT_TRUE(g.Start(Shelf(start), "Shelf"));
         std::vector<int> slot(kBooks);
-        for (int k = 0; k < kBooks; ++k) slot[static_cast<std::size_t>(start[static_cast<std::size_t>(k)])] = k;
+        for (int k = 0; k < kBooks; ++k)
+            slot[static_cast<std::size_t>(start[static_cast<std::size_t>(k)])] = k;
         int picked = -1;
         auto inOrder = [&] {
             for (int j = 0; j < kBooks; ++j)
@@ -137,7 +138,8 @@ TEST(BookshelfGame, RandomClicksAgreeWithAModelOfTheShelf) {
             if (picked < 0) {
                 picked = b;
             } else {
-                if (picked != b) std::swap(slot[static_cast<std::size_t>(picked)], slot[static_cast<std::size_t>(b)]);
+                if (picked != b)
+                    std::swap(slot[static_cast<std::size_t>(picked)], slot[static_cast<std::size_t>(b)]);
                 picked = -1;
                 test = true;
             }

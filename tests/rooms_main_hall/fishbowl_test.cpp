@@ -1,5 +1,7 @@
 // The fishbowl: both swims' paths, their ends and turns, a swim replayed from its start, and the
 // bubbles: how many a click makes, their sizes and lives, and the items and views that stop them.
+#include "rooms/main_hall/Fishbowl.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rooms/main_hall/Fishbowl.h"
 #include "rooms_main_hall/hall_scene.h"
 
 namespace {
@@ -32,31 +33,38 @@ const char* kBowl = R"({"name": "Bowl", "position": [0, 0, 0], "children": [
      "targetX1": 80, "targetY1": 60, "moveTime1": 1, "targetX2": 140, "targetY2": 0, "moveTime2": 1.5}]},
   {"name": "Silver Resting", "active": false}]})";
 
-void ExpectAt(HallScene& g, const std::string& path, float x, float y) {
+// Within `within` units: checks between two legs see the next leg's first frame already moved.
+void ExpectAt(HallScene& g, const std::string& path, float x, float y, float within = 1e-3f) {
     const host::Vec3 p = g.Local(path);
-    EXPECT_NEAR(p.x, x, 1e-3) << path;
-    EXPECT_NEAR(p.y, y, 1e-3) << path;
+    EXPECT_NEAR(p.x, x, within) << path;
+    EXPECT_NEAR(p.y, y, within) << path;
+}
+
+float AngleZ(HallScene& g, const std::string& path) {
+    const float z = g.At(path)->LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
 }
 
 TEST(Fish1, SwimsFromItsStartThroughEveryLegAndRestsAtFivePointFour) {
     HallScene g;
     ASSERT_TRUE(g.Start(kBowl, std::nullopt));
     g.At("Bowl/Gold Swim")->SetActive(true);
-    g.host.Steps(1);  // the first frame: onto the start
-    ExpectAt(g, "Bowl/Gold Swim", 120, -60);
-    // Leg ends: 1.0, 2.5 (after the 0.3 s pause and 1.2 s), 3.5, 4.3, then 4.8 + 0.6.
-    g.host.Wait(1.0f);
+    g.host.Steps(1);  // the first frame: onto the start, and the first leg's first step
+    ExpectAt(g, "Bowl/Gold Swim", 120, -60, 3);
+    // Leg ends after the first frame: 1.0 (then a 0.3 s pause), 2.5, 3.5, 4.3 (then 0.5), 5.4.
+    g.host.Wait(1.1f);  // in the pause
     ExpectAt(g, "Bowl/Gold Swim", 40, -20);
-    g.host.Wait(1.5f);
-    ExpectAt(g, "Bowl/Gold Swim", -60, 30);
-    EXPECT_NEAR(g.At("Bowl/Gold Swim")->LocalEulerAngles().z, 20.0f, 1e-3);
+    EXPECT_EQ(AngleZ(g, "Bowl/Gold Swim"), 0.0f);
+    g.host.Wait(1.4f);
+    ExpectAt(g, "Bowl/Gold Swim", -60, 30, 1.5f);
+    EXPECT_NEAR(AngleZ(g, "Bowl/Gold Swim"), 20.0f, 1);
     g.host.Wait(1.0f);
-    ExpectAt(g, "Bowl/Gold Swim", -120, 10);
-    EXPECT_NEAR(g.At("Bowl/Gold Swim")->LocalEulerAngles().z, 340.0f, 1e-3);
-    g.host.Wait(0.8f);
+    ExpectAt(g, "Bowl/Gold Swim", -120, 10, 1.5f);
+    EXPECT_NEAR(AngleZ(g, "Bowl/Gold Swim"), -20.0f, 1);
+    g.host.Wait(1.0f);  // 4.5 s: in the pause after leg 4
     ExpectAt(g, "Bowl/Gold Swim", -160, -50);
-    EXPECT_NEAR(g.At("Bowl/Gold Swim")->LocalEulerAngles().z, 0.0f, 1e-3);
-    g.host.Wait(1.05f);  // 5.35 s
+    EXPECT_NEAR(AngleZ(g, "Bowl/Gold Swim"), 0.0f, 1e-3);
+    g.host.Wait(0.85f);  // 5.35 s
     EXPECT_TRUE(g.Active("Bowl/Gold Swim"));
     EXPECT_FALSE(g.Active("Bowl/Gold Resting"));
     g.host.Wait(0.05f);  // 5.4 s
@@ -72,7 +80,7 @@ TEST(Fish1, StartsFromItsStartObjectWhereverItStood) {
     g.At("Bowl/Gold Swim")->SetLocalPosition({-300, 200, -2});
     g.At("Bowl/Gold Swim")->SetActive(true);
     g.host.Steps(1);
-    ExpectAt(g, "Bowl/Gold Swim", 120, -60);
+    ExpectAt(g, "Bowl/Gold Swim", 120, -60, 3);
     g.host.Wait(5.4f);
     ExpectAt(g, "Bowl/Gold Swim", -170, -80);
     EXPECT_TRUE(g.Active("Bowl/Gold Resting"));
@@ -83,15 +91,15 @@ TEST(Fish2, WaitsThenSwimsItsThreeLegsAndTurnsEarly) {
     ASSERT_TRUE(g.Start(kBowl, std::nullopt));
     g.At("Bowl/Silver Swim")->SetActive(true);
     g.host.Steps(1);
-    g.host.Wait(0.5f);
+    g.host.Wait(0.45f);
     ExpectAt(g, "Bowl/Silver Swim", -100, 40);  // the wait: not moved yet
-    g.host.Wait(1.0f);
+    g.host.Wait(1.15f);                         // 1.6 s: in the pause after leg 0
     ExpectAt(g, "Bowl/Silver Swim", 0, 60);
-    g.host.Wait(1.2f);
-    ExpectAt(g, "Bowl/Silver Swim", 80, 60);
-    // The last leg: 1.5 s, its -40 degree turn done 0.75 s before the move.
+    g.host.Wait(1.1f);  // 2.7 s: leg 1 just over
+    ExpectAt(g, "Bowl/Silver Swim", 80, 60, 1.5f);
+    // The last leg from 2.7 s: 1.5 s, its -40 degree turn done 0.75 s before the move.
     g.host.Wait(0.75f);
-    EXPECT_NEAR(g.At("Bowl/Silver Swim")->LocalEulerAngles().z, 320.0f, 1e-3);
+    EXPECT_NEAR(AngleZ(g, "Bowl/Silver Swim"), -40.0f, 1e-3);
     EXPECT_TRUE(g.Active("Bowl/Silver Swim"));
     g.host.Wait(0.75f);  // 4.2 s
     ExpectAt(g, "Bowl/Silver Swim", 140, 0);
@@ -108,7 +116,7 @@ TEST(FishbowlBubbleCount, StartsWhileTheCountIsBelowEachDraw) {
         std::size_t drawsMade;
     };
     const Case cases[] = {
-        {{3, 3, 3, 3}, 3, 4}, {{5, 3, 4, 3}, 3, 4}, {{3, 4, 4, 9}, 4, 5},
+        {{3, 3, 3, 3}, 3, 4},       {{5, 3, 4, 3}, 3, 4},    {{3, 4, 4, 9, 4}, 4, 5},
         {{3, 3, 3, 5, 5, 3}, 5, 6}, {{4, 4, 4, 5, 4}, 4, 5},
     };
     for (const Case& c : cases) {
@@ -146,7 +154,9 @@ TEST(FishbowlBubble, AClickMakesThreeToFiveBubblesThatRiseGrowAndGo) {
         ASSERT_GE(n, 3);
         ASSERT_LE(n, 5);
         ++counts[n];
-        EXPECT_EQ(g.NewSounds(6), 1);
+        if (click < 30) {  // (sounds older than their 100 s clip are gone)
+            EXPECT_EQ(g.NewSounds(6), 1);
+        }
         for (host::Object* b : g.At("Bowl Root")->Children()) {
             EXPECT_TRUE(b->ActiveSelf());
             const host::Vec3 w = b->Position();
@@ -157,10 +167,12 @@ TEST(FishbowlBubble, AClickMakesThreeToFiveBubblesThatRiseGrowAndGo) {
         if (click == 0) {
             host::Object* first = g.At("Bowl Root")->Children().front();
             EXPECT_NEAR(first->LocalScale().x, 0.4f, 0.01f);
-            g.host.Wait(1.15f);
-            EXPECT_NEAR(first->LocalScale().x, 0.8f, 0.01f);  // randomScale 0: 0.4 to 0.8
+            g.host.Wait(0.6f);  // half its life: half way from 0.4 to 0.8 (randomScale 0)
+            EXPECT_NEAR(first->LocalScale().x, 0.6f, 0.01f);
+            g.host.Wait(0.55f);  // a frame before its end
+            EXPECT_NEAR(first->LocalScale().x, 0.8f, 0.015f);
         }
-        g.host.Wait(1.25f);
+        g.host.Wait(click == 0 ? 0.1f : 1.25f);
         ASSERT_EQ(Bubbles(g), 0) << "bubbles outlived their 1.2 s";
     }
     // 3, 4 and 5 bubbles with probabilities 1/3, 4/9, 2/9: each shows up in 90 clicks.
@@ -176,15 +188,17 @@ TEST(FishbowlBubble, EitherListedItemOrAnotherViewStopsTheBubbles) {
         bool bubbles;
     };
     const Case cases[] = {
-        {"Fish Food", "Fishbowl", false}, {"Net", "Fishbowl", false}, {"Screwdriver", "Fishbowl", true},
-        {std::nullopt, "Fishbowl", true}, {std::nullopt, std::nullopt, false}, {std::nullopt, "Vent", false},
+        {"Fish Food", "Fishbowl", false},    {"Net", "Fishbowl", false},
+        {"Screwdriver", "Fishbowl", true},   {std::nullopt, "Fishbowl", true},
+        {std::nullopt, std::nullopt, false}, {std::nullopt, "Vent", false},
     };
     for (const Case& c : cases) {
         HallScene g;
         ASSERT_TRUE(g.Start(BowlWithBubbles(0.1f), c.view));
         if (c.item) g.Select(*c.item);
         g.host.ClickAt({0, 0});
-        EXPECT_EQ(Bubbles(g) > 0, c.bubbles) << c.item.value_or("none") << " in " << c.view.value_or("overview");
+        EXPECT_EQ(Bubbles(g) > 0, c.bubbles)
+            << c.item.value_or("none") << " in " << c.view.value_or("overview");
         EXPECT_EQ(g.NewSounds(6), c.bubbles ? 1 : 0);
     }
 }

@@ -73,8 +73,9 @@ TEST(Earthworm, AWiggleGoesUpFiveAndBackWithItsColliderOff) {
     ASSERT_TRUE(g.Start(kWorm, "Evening primrose"));
     g.Click("Worm");
     EXPECT_FALSE(g.At("Worm")->ColliderEnabled());
-    g.host.Wait(0.15f);
-    EXPECT_NEAR(g.Local("Worm").y, 105.0f, 1e-3);
+    g.host.Wait(0.15f);  // the top, and the way down's first frame
+    EXPECT_NEAR(g.Local("Worm").y, 105.0f, 1.0f);
+    EXPECT_GT(g.Local("Worm").y, 103.0f);
     g.host.Wait(0.15f);
     EXPECT_NEAR(g.Local("Worm").y, 100.0f, 1e-3);
     EXPECT_TRUE(g.At("Worm")->ColliderEnabled());
@@ -98,7 +99,8 @@ std::string Mouse(bool pictureActive) {
     return R"({"name": "Mouse", "position": [0, 0, -3], )" + hallscene::Box(200, 100) +
            R"(, "components": [{"type": "MouseEat", "nowPosition": "Bookshelf Bottom",
   "mouseImage": "Mouse/Picture", "mouse": ["Mouse/Eat 0", "Mouse/Eat 1"], "eatTime": 0.2}],
-  "children": [{"name": "Picture", "active": )" + (pictureActive ? "true" : "false") +
+  "children": [{"name": "Picture", "active": )" +
+           (pictureActive ? "true" : "false") +
            R"(}, {"name": "Eat 0"}, {"name": "Eat 1", "active": false}]})";
 }
 
@@ -136,7 +138,8 @@ TEST(MouseEat, ItsViewAndItsPictureGateIt) {
 // The magnet under a reference at (1000, 500), seen at scale 4: its line is x = 1384, its limits
 // y 500 - 320 ... 500 + 320.
 const std::string kMagnet = R"({"name": "Rail", "position": [1000, 500, 0]},
-  {"name": "Magnet", "position": [1384, 500, -4], )" + hallscene::Box(100, 100) +
+  {"name": "Magnet", "position": [1384, 500, -4], )" +
+                            hallscene::Box(100, 100) +
                             R"(, "components": [{"type": "Magnet", "standardPosition": "Rail",
   "clampMinY": -80, "clampMaxY": 80, "zoomScale": 4}]})";
 

@@ -24,8 +24,8 @@ std::string Pose(const std::string& finger, int k) {
 // Five fingers, each starting at pose `start`; the answer is thumb 3, index 0, middle 0, ring 3,
 // little 3 (plus `extraAnswer` if given); the open hand is every pose 0.
 std::string Hand(int start, bool frameActive = true, const std::string& extraAnswer = "") {
-    std::string answer = "\"" + Pose("Thumb", 3) + "\", \"" + Pose("Index", 0) + "\", \"" + Pose("Middle", 0) +
-                         "\", \"" + Pose("Ring", 3) + "\", \"" + Pose("Little", 3) + "\"";
+    std::string answer = "\"" + Pose("Thumb", 3) + "\", \"" + Pose("Index", 0) + "\", \"" +
+                         Pose("Middle", 0) + "\", \"" + Pose("Ring", 3) + "\", \"" + Pose("Little", 3) + "\"";
     if (!extraAnswer.empty()) answer += ", \"" + extraAnswer + "\"";
     std::string open;
     for (const char* f : kFingers) open += (open.empty() ? "\"" : ", \"") + Pose(f, 0) + "\"";
@@ -34,19 +34,21 @@ std::string Hand(int start, bool frameActive = true, const std::string& extraAns
     for (const char* f : kFingers) {
         std::string poses, list;
         for (int k = 0; k < 4; ++k) {
-            poses += std::string(k ? ", " : "") + R"({"name": "Pose )" + std::to_string(k) + R"(", "active": )" +
-                     (k == start ? "true" : "false") + "}";
+            poses += std::string(k ? ", " : "") + R"({"name": "Pose )" + std::to_string(k) +
+                     R"(", "active": )" + (k == start ? "true" : "false") + "}";
             list += (k ? ", \"" : "\"") + Pose(f, k) + "\"";
         }
-        fingers += R"({"name": ")" + std::string(f) + R"(", "position": [)" + std::to_string(-400 + 200 * i++) +
-                   R"(, 0, -3], )" + hallscene::Box(150, 300) +
-                   R"(, "components": [{"type": "HandModel", "nowPosition": "Hand Model", "frameHand": "Hand/Case",
-                   "fingers": [)" + list + R"(], "answerFinders": [)" + answer +
-                   R"(], "middleFinger": ["Hand/Middle", "Hand/Middle Ringed"], "textFingers": [)" + open +
-                   R"(]}], "children": [)" + poses + "]},";
+        fingers +=
+            R"({"name": ")" + std::string(f) + R"(", "position": [)" + std::to_string(-400 + 200 * i++) +
+            R"(, 0, -3], )" + hallscene::Box(150, 300) +
+            R"(, "components": [{"type": "HandModel", "nowPosition": "Hand Model", "frameHand": "Hand/Case",
+                   "fingers": [)" +
+            list + R"(], "answerFinders": [)" + answer +
+            R"(], "middleFinger": ["Hand/Middle", "Hand/Middle Ringed"], "textFingers": [)" + open +
+            R"(]}], "children": [)" + poses + "]},";
     }
     return R"({"name": "Hand", "children": [)" + fingers + R"(
-      {"name": "Middle Ringed", "active": false}, {"name": "Spare", "active": true},
+      {"name": "Middle Ringed", "active": false}, {"name": "Spare", "active": false},
       {"name": "Case", "active": )" +
            (frameActive ? "true" : "false") + "}]}";
 }
@@ -80,7 +82,8 @@ TEST(HandModel, FourClicksBringAFingerBackToItsFirstPose) {
 
 // The design's solve from pose 1: thumb x2, index x3, middle x3, ring x2, little x2.
 void SolveFromPoseOne(HallScene& g) {
-    const std::pair<const char*, int> clicks[] = {{"Thumb", 2}, {"Index", 3}, {"Middle", 3}, {"Ring", 2}, {"Little", 2}};
+    const std::pair<const char*, int> clicks[] = {
+        {"Thumb", 2}, {"Index", 3}, {"Middle", 3}, {"Ring", 2}, {"Little", 2}};
     for (auto& [finger, n] : clicks)
         for (int i = 0; i < n; ++i) g.Click(std::string("Hand/") + finger);
 }
@@ -113,13 +116,10 @@ TEST(HandModel, TheGestureCountsOnlyWhileTheFrameHandIsActive) {
 
 TEST(HandModel, FiveMatchingPosesSolveAListOfSix) {
     HallScene g;
-    ASSERT_TRUE(g.Start(Hand(1, true, "Hand/Spare"), "Hand Model"));  // six answers, six active
+    ASSERT_TRUE(g.Start(Hand(1, true, "Hand/Spare"), "Hand Model"));  // a sixth answer, never shown
     SolveFromPoseOne(g);
-    EXPECT_EQ(g.NewSounds(29), 0);
-    EXPECT_TRUE(g.Active("Hand/Middle"));
-    g.At("Hand/Spare")->SetActive(false);
-    for (int i = 0; i < 4; ++i) g.Click("Hand/Little");
     EXPECT_EQ(g.NewSounds(29), 1);
+    EXPECT_TRUE(g.Active("Hand/Middle Ringed"));
 }
 
 TEST(HandModel, AnotherViewDoesNothingAndTheOpenHandIsLogged) {

@@ -1,11 +1,12 @@
 // The vent: the driver's pictures, the item used up at the fourth screw, the screws' turn and fall,
 // and the lid that opens only once every screw is gone and ignores clicks while it moves.
+#include "rooms/main_hall/Vent.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "rooms/main_hall/Vent.h"
 #include "rooms_main_hall/hall_scene.h"
 
 namespace {
@@ -21,17 +22,20 @@ std::string VentObjects() {
     for (int k = 0; k < 4; ++k) drivers += (k ? ", \"" : "\"") + Screw(k) + "/Driver\"";
     std::string screws;
     for (int k = 0; k < 4; ++k) {
-        screws += R"({"name": "Screw )" + std::to_string(k) + R"(", "position": [)" + std::to_string(-300 + 200 * k) +
-                  R"(, 300, -3], )" + hallscene::Box(60, 60) +
-                  R"(, "components": [{"type": "VentScrew", "nowPosition": "Vent", "itemString": "Screwdriver",
-                  "useDriver": ")" + Screw(k) + R"(/Driver", "useDrivers": [)" + drivers +
-                  R"(], "rotateZ": -720, "rotateTime": 1, "delayTime": 0.2, "dropY": -300, "dropTime": 0.4}],
+        screws +=
+            R"({"name": "Screw )" + std::to_string(k) + R"(", "position": [)" +
+            std::to_string(-300 + 200 * k) + R"(, 300, -3], )" + hallscene::Box(60, 60) +
+            R"(, "components": [{"type": "VentScrew", "nowPosition": "Vent", "itemString": "Screwdriver",
+                  "useDriver": ")" +
+            Screw(k) + R"(/Driver", "useDrivers": [)" + drivers +
+            R"(], "rotateZ": -720, "rotateTime": 1, "delayTime": 0.2, "dropY": -300, "dropTime": 0.4}],
                   "children": [{"name": "Driver", "active": false}]},)";
     }
     std::string list;
     for (int k = 0; k < 4; ++k) list += (k ? ", \"" : "\"") + Screw(k) + "\"";
     return R"({"name": "Vent", "children": [)" + screws + R"(
-      {"name": "Lid", "position": [0, 0, -2], )" + hallscene::Box(900, 700) +
+      {"name": "Lid", "position": [0, 0, -2], )" +
+           hallscene::Box(900, 700) +
            R"(, "components": [{"type": "VentLid", "nowPosition": "Vent", "screws": [)" + list +
            R"(], "moveY": -700, "moveTime": 0.6, "sfxNumber": 7, "afterLid": "Vent/Open"}]},
       {"name": "Open", "active": false}]})";
@@ -51,7 +55,9 @@ TEST_F(VentTest, WithoutTheDriverOrOutsideTheViewAScrewDoesNothing) {
         std::optional<std::string> item;
         std::optional<std::string> view;
     };
-    const Case cases[] = {{std::nullopt, "Vent"}, {"Fish Food", "Vent"}, {"Screwdriver", std::nullopt},
+    const Case cases[] = {{std::nullopt, "Vent"},
+                          {"Fish Food", "Vent"},
+                          {"Screwdriver", std::nullopt},
                           {"Screwdriver", "Fishbowl"}};
     for (const Case& c : cases) {
         g.Manager().inventory.inventorySelectString = c.item;

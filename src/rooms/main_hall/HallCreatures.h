@@ -22,7 +22,7 @@ public:
     static constexpr int kCallSound = 61;
 
     host::OptString nowPosition;
-    std::string itemString;               // the item that settles it
+    std::string itemString;                 // the item that settles it
     std::vector<host::ObjectRef> chickens;  // 0 at rest, 1 calling, 2 settled
     float cockTime = 0;                     // seconds the calling picture stays
 
@@ -47,7 +47,7 @@ public:
 
     host::OptString nowPosition;
     std::string itemString;
-    float moveTime = 0;  // seconds of each half of the wiggle
+    float moveTime = 0;                          // seconds of each half of the wiggle
     std::vector<host::ObjectRef> clearOnObject;  // entries 0 and 1 on when dug up
     host::ObjectRef clearOffObject;
 
