@@ -423,32 +423,70 @@ def photo_frame():
     d.rect(3, 3, 294, 244, rx=4, fill=d.m("m-walnut-grain"))
     d.rect(18, 18, 264, 214, fill=d.m("m-brass"), **ink(3, 0.7))
     d.path("M8,242 V8 H292", stroke="#c08a55", stroke_width=3, fill="none", stroke_opacity=0.7)
-    save(d, "photo_frame")
+    save(d, "photo_frame", 2)
 
 
 def photo():
-    """Four scientists before four doors, in sepia (240 x 190)."""
+    """Four scientists before four doors, in sepia (240 x 190; seen at scale 4, so drawn twice as
+    large and shown at half). Each holds the sign of a room: a flask, a telescope, a skull, a candle."""
     d = Doc(240, 190)
-    d.rect(0, 0, 240, 190, fill=d.lin([(0, "#d8c8a4"), (1, "#a08a64")]))
-    sep = "#4a3a28"
+    d.rect(0, 0, 240, 190, fill=d.lin([(0, "#ddd0ac"), (1, "#a08a64")]))
+    sep, dark = "#4a3a28", "#2e2418"
+    # The hall behind them: four arched doors in a panelled wall, a floor line.
+    d.rect(0, 0, 240, 150, fill=sep, opacity=0.12)
     for i in range(4):
-        x = 18 + i * 58
-        d.path(f"M{x},150 V60 Q{x + 20},44 {x + 40},60 V150 Z", fill=sep, opacity=0.55)
+        x = 14 + i * 58
+        d.path(f"M{x},150 V66 Q{x + 22},46 {x + 44},66 V150 Z", fill=sep, opacity=0.5)
+        d.path(f"M{x + 4},150 V68 Q{x + 22},52 {x + 40},68 V150", fill="none", stroke="#efe4c8", stroke_width=1.5,
+               opacity=0.35)
+        d.circle(x + 22, 58, 4, fill="#efe4c8", opacity=0.4)
     d.rect(0, 150, 240, 40, fill=sep, opacity=0.35)
-    for i, (hat, h) in enumerate(((0, 110), (1, 118), (0, 104), (2, 112))):
-        x = 38 + i * 58
-        top = 180 - h
-        d.path(f"M{x - 16},180 Q{x - 18},{top + 40} {x},{top + 36} Q{x + 18},{top + 40} {x + 16},180 Z", fill="#2e2418")
-        d.circle(x, top + 24, 12, fill="#d8c0a0", stroke="#2e2418", stroke_width=2)
+    d.path("M0,150 H240", stroke=dark, stroke_width=1.5, opacity=0.6)
+    for i, (hat, h) in enumerate(((0, 112), (1, 120), (2, 106), (3, 114))):
+        x = 36 + i * 58
+        top = 182 - h
+        d.ellipse(x, 182, 20, 4, fill=dark, opacity=0.4)
+        # Long coat, a pale lab coat over it, the face with a shadow side.
+        d.path(f"M{x - 17},182 Q{x - 19},{top + 42} {x},{top + 36} Q{x + 19},{top + 42} {x + 17},182 Z", fill=dark)
+        d.path(f"M{x - 14},182 Q{x - 15},{top + 48} {x - 4},{top + 42} L{x},{top + 70} L{x + 4},{top + 42} "
+               f"Q{x + 15},{top + 48} {x + 14},182 Z", fill="#cfc2a0", opacity=0.85)
+        d.line(x, top + 70, x, 182, stroke=dark, stroke_width=1.5, opacity=0.6)
+        d.circle(x, top + 24, 12, fill="#dcc6a4", stroke=dark, stroke_width=1.5)
+        d.path(f"M{x + 3},{top + 13} A12,12 0 0 1 {x + 3},{top + 35} A14,14 0 0 0 {x + 3},{top + 13} Z", fill=sep,
+               opacity=0.35)
+        d.circle(x - 4, top + 22, 1.3, fill=dark)
+        d.circle(x + 4, top + 22, 1.3, fill=dark)
         if hat == 1:
-            d.rect(x - 10, top - 4, 20, 18, fill="#2e2418")
-            d.rect(x - 15, top + 12, 30, 4, fill="#2e2418")
+            d.rect(x - 10, top - 6, 20, 20, fill=dark)
+            d.rect(x - 15, top + 11, 30, 4, fill=dark)
         elif hat == 2:
-            d.path(f"M{x - 13},{top + 20} Q{x},{top} {x + 13},{top + 20}", fill="#6a5a48")
-        d.path(f"M{x - 6},{top + 42} L{x},{top + 60} L{x + 6},{top + 42}", fill="#efe4c8")
+            d.path(f"M{x - 13},{top + 20} Q{x},{top - 2} {x + 13},{top + 20} Q{x},{top + 12} {x - 13},{top + 20} Z",
+                   fill="#6a5a48")
+        elif hat == 3:
+            d.path(f"M{x - 14},{top + 30} Q{x - 16},{top + 6} {x},{top + 6} Q{x + 16},{top + 6} {x + 14},{top + 30} "
+                   f"Q{x + 6},{top + 16} {x - 14},{top + 30} Z", fill=dark)
+        else:
+            d.path(f"M{x - 12},{top + 18} Q{x},{top + 4} {x + 12},{top + 18}", fill="none", stroke=dark, stroke_width=3)
+        # What each one holds, at the right hand.
+        hx, hy = x + 15, top + 80
+        if i == 0:
+            d.path(f"M{hx - 2},{hy - 14} h4 v6 l7,12 h-18 l7,-12 Z", fill="#efe4c8", stroke=dark, stroke_width=1.2)
+        elif i == 1:
+            d.line(hx - 4, hy + 6, hx + 8, hy - 16, stroke=dark, stroke_width=4, stroke_linecap="round")
+        elif i == 2:
+            d.ellipse(hx, hy - 6, 6, 5, fill="#efe4c8", stroke=dark, stroke_width=1.2)
+            d.circle(hx - 2, hy - 6, 1.2, fill=dark)
+            d.circle(hx + 2, hy - 6, 1.2, fill=dark)
+        else:
+            d.rect(hx - 2, hy - 14, 4, 12, fill="#efe4c8", stroke=dark, stroke_width=1)
+            d.path(f"M{hx},{hy - 15} q-3,-5 0,-8 q3,3 0,8 Z", fill="#fff4d0")
+    # Grain, silvering at the edges, a corner worn away.
+    grain = " ".join(f"M{(i * 37) % 240},{(i * 53) % 190} l1.5,0.5" for i in range(160))
+    d.path(grain, stroke=dark, stroke_width=1.5, opacity=0.25)
     d.rect(0, 0, 240, 190, fill=d.m("m-vignette"))
-    d.rect(0, 0, 240, 190, fill="#ffffff", opacity=0.06)
-    save(d, "photo")
+    d.path("M240,160 L210,190 H240 Z", fill="#efe4c8", opacity=0.6)
+    d.rect(0, 0, 240, 190, fill="#ffffff", opacity=0.05)
+    save(d, "photo", 2)
 
 
 # ----------------------------------------------------------------------------------------------
