@@ -514,8 +514,9 @@ FINGERS = [("thumb", (104, 268), (62, 52), 230), ("index", (110, 170), (70, 56),
 
 
 def draw_finger(d, name, pose, ring=False):
-    """One finger seen front-on: pose 0 straight up … 3 folded into the palm. A finger folding
-    towards the viewer shortens; from pose 2 on its tip shows turned down over the knuckle."""
+    """One finger of the wooden model seen front-on: pose 0 straight up … 3 folded into the palm.
+    Three carved segments on ball joints; a finger folding towards the viewer shortens, and from
+    pose 2 on its tip shows turned down over the knuckle."""
     for fname, base, lens, ang in FINGERS:
         if fname != name:
             continue
@@ -527,34 +528,44 @@ def draw_finger(d, name, pose, ring=False):
             length = sum(lens) * [1.0, 0.85, 0.6, 0.7][pose]
         else:
             a = math.radians(ang)
-        tx, ty = x + length * math.cos(a), y + length * math.sin(a)
-        d.line(x, y, tx, ty, stroke=INK, stroke_width=w + 10, stroke_linecap="round")
-        d.line(x, y, tx, ty, stroke=d.lin(SKIN, 0, 0, 1, 1), stroke_width=w, stroke_linecap="round")
-        d.line(x, y, tx, ty, stroke="#c89a70", stroke_width=w - 2, stroke_linecap="round")
-        d.line(x - 6, y - 2, tx - 6, ty - 2, stroke="#f0d8b8", stroke_width=5, stroke_linecap="round",
-               stroke_opacity=0.7)
-        if fname != "thumb":
-            for t in ((0.45, 0.75) if pose < 2 else ()):
-                jx, jy = x + (tx - x) * t, y + (ty - y) * t
-                d.line(jx - w * 0.3, jy, jx + w * 0.3, jy, stroke="#6a4a30", stroke_width=2.5, stroke_linecap="round")
-            if pose >= 2:
-                # The folded tip lies over the knuckle, seen as a rounded end with its nail.
-                d.ellipse(tx, ty + w * 0.55, w * 0.5, w * 0.42, fill="#b88a60", stroke=INK, stroke_width=4)
-                d.ellipse(tx, ty + w * 0.7, w * 0.3, w * 0.2, fill="#e8c8a8", stroke="#6a4a30", stroke_width=2)
-            else:
-                d.ellipse(tx, ty - w * 0.08, w * 0.26, w * 0.3, fill="#e8c8a8", stroke="#6a4a30", stroke_width=2)
+        ux, uy = math.cos(a), math.sin(a)
+        tx, ty = x + length * ux, y + length * uy
+        segs = 3 if (fname != "thumb" and pose < 2) else 2
+        pts = [(x + (tx - x) * i / segs, y + (ty - y) * i / segs) for i in range(segs + 1)]
+        for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+            gx, gy = ux * 3, uy * 3
+            d.line(x1 + gx, y1 + gy, x2 - gx, y2 - gy, stroke=INK, stroke_width=w + 10, stroke_linecap="round")
+            # A solid stroke: a gradient over a vertical line's empty bounding box would paint nothing.
+            d.line(x1 + gx, y1 + gy, x2 - gx, y2 - gy, stroke="#d4b07a", stroke_width=w, stroke_linecap="round")
+            d.line(x1 + gx - 7, y1 + gy, x2 - gx - 7, y2 - gy, stroke="#fff0d0", stroke_width=4,
+                   stroke_linecap="round", stroke_opacity=0.7)
+            d.line(x1 + gx + 6, y1 + gy, x2 - gx + 6, y2 - gy, stroke="#8a6436", stroke_width=1.5,
+                   stroke_linecap="round", stroke_opacity=0.6)
+        for (jx, jy) in pts[1:-1]:
+            d.circle(jx, jy, w * 0.36, fill="#b88a54", stroke=INK, stroke_width=3)
+            d.circle(jx - 2, jy - 2, w * 0.12, fill="#f0d8a8", opacity=0.8)
+        if fname != "thumb" and pose >= 2:
+            # The folded tip lies over the knuckle, seen end-on.
+            d.ellipse(tx, ty + w * 0.55, w * 0.5, w * 0.42, fill="#c49a62", stroke=INK, stroke_width=4)
+            d.ellipse(tx - 3, ty + w * 0.45, w * 0.22, w * 0.14, fill="#f0d8a8", opacity=0.7)
         if ring:
             rx, ry = x + (tx - x) * 0.3, y + (ty - y) * 0.3
-            d.ellipse(rx, ry, w * 0.62, 9, fill=d.m("m-brass"), stroke=INK, stroke_width=3)
-            d.ellipse(rx - 5, ry - 2, 6, 3, fill="#ffffff", opacity=0.8)
+            d.ellipse(rx, ry, w * 0.66, 10, fill=d.m("m-brass"), stroke=INK, stroke_width=3)
+            d.ellipse(rx - 5, ry - 3, 6, 3, fill="#ffffff", opacity=0.8)
 
 
 def palm(d):
+    wood = d.lin([(0, "#f0d8a8"), (0.45, "#d4b07a"), (1, "#8a6436")], 0, 0, 1, 1)
     d.path("M96,180 C92,160 230,150 232,184 L236,300 C236,340 200,360 160,360 C110,360 90,330 92,300 Z",
-           fill=d.lin(SKIN, 0, 0, 1, 1), **ink(5))
-    d.path("M120,280 Q160,300 210,270 M130,230 Q170,245 215,225", stroke="#8a6040", stroke_width=3, fill="none",
+           fill=wood, **ink(5))
+    # Carved grain and the palm's creases.
+    d.path("M112,200 C120,260 118,320 130,350 M150,190 C156,250 152,310 160,355 M196,190 C204,250 200,310 206,346",
+           stroke="#8a6436", stroke_width=1.5, stroke_opacity=0.5, fill="none")
+    d.path("M120,280 Q160,300 210,270 M130,230 Q170,245 215,225", stroke="#6a4a26", stroke_width=3, fill="none",
            stroke_opacity=0.6)
-    d.rect(128, 352, 64, 48, fill=d.lin(SKIN, 0, 0, 1, 0), **ink(5))
+    d.path("M100,190 C98,240 98,290 104,320", stroke="#fff0d0", stroke_width=5, fill="none", stroke_opacity=0.5)
+    d.rect(134, 352, 52, 48, fill=d.lin([(0, "#d4b07a"), (1, "#6a4a26")], 0, 0, 1, 0), **ink(5))
+    d.ellipse(160, 352, 30, 8, fill="#b88a54", stroke=INK, stroke_width=3)
 
 
 def hand_pictures():
