@@ -72,8 +72,8 @@ def handle_tool(d, blade_draw, handle_len=170, angle=-45, handle_stops=WOOD, fer
 
 def screwdriver(d):
     shadow(d)
-    handle_tool(d, lambda: (d.rect(250, 228, 170, 24, fill=G(d, STEEL), **ink(8)),
-                            d.path("M420,228 L448,234 V246 L420,252 Z", fill=G(d, STEEL), **ink(8))),
+    handle_tool(d, lambda: (d.rect(250, 222, 170, 36, fill=G(d, STEEL), **ink(8)),
+                            d.path("M420,222 L456,232 V248 L420,258 Z", fill=G(d, STEEL), **ink(8))),
                 handle_stops=[(0, "#ff7a5a"), (0.5, "#d0301a"), (1, "#6a1008")])
     d.group("rotate(-45 240 240)")
     for x in (110, 150, 190):
@@ -175,7 +175,7 @@ def spoon(d):
     d.group("rotate(-45 240 240)")
     d.ellipse(370, 240, 80, 54, fill=G(d, SILVER), **ink())
     d.ellipse(378, 248, 56, 34, fill=G(d, [(0, "#9aa4b0"), (1, "#f0f4f8")]))
-    d.path("M290,240 C250,236 120,226 60,228 Q40,240 60,252 C120,254 250,244 290,240 Z", fill=G(d, SILVER), **ink())
+    d.path("M290,240 C250,232 120,218 56,220 Q30,240 56,260 C120,262 250,248 290,240 Z", fill=G(d, SILVER), **ink())
     glint(d, 350, 222, 24, 8, 0)
     d.end()
 
@@ -379,7 +379,7 @@ def radio_antenna(d):
     """A telescopic rod of nested sections with a ball tip."""
     shadow(d, rx=150)
     d.group("rotate(-45 240 240)")
-    for i, (x0, x1, h) in enumerate(((40, 170, 34), (170, 290, 26), (290, 400, 18))):
+    for i, (x0, x1, h) in enumerate(((40, 170, 46), (170, 290, 36), (290, 400, 26))):
         d.rect(x0, 240 - h / 2, x1 - x0, h, rx=h / 2, fill=G(d, STEEL), **ink(8))
         d.rect(x1 - 10, 240 - h / 2 - 4, 14, h + 8, rx=4, fill=G(d, STEEL), **ink(5))
     d.circle(420, 240, 24, fill=d.rad([(0, "#ffffff"), (0.5, "#c8d0d8"), (1, "#4a525a")], 0.35, 0.3, 0.7), **ink(8))
@@ -447,7 +447,7 @@ def civet_coffee_beans(d):
 def scalpel(d):
     shadow(d)
     d.group("rotate(-45 240 240)")
-    d.rect(30, 226, 290, 28, rx=10, fill=G(d, STEEL), **ink())
+    d.rect(30, 220, 290, 40, rx=12, fill=G(d, STEEL), **ink())
     for x in range(60, 300, 24):
         d.line(x, 230, x + 10, 250, stroke="#56606c", stroke_width=3)
     d.path("M320,232 H360 C410,232 450,220 462,210 C456,250 420,258 360,252 H320 Z", fill=G(d, SILVER), **ink(8))
@@ -610,8 +610,8 @@ def music_box_handle(d):
 def tweezers(d):
     shadow(d)
     d.group("rotate(-45 240 240)")
-    d.path("M40,230 L420,210 L424,222 L60,240 Z", fill=G(d, STEEL), **ink(8))
-    d.path("M40,250 L420,270 L424,258 L60,240 Z", fill=G(d, STEEL), **ink(8))
+    d.path("M40,226 L420,200 L426,218 L60,240 Z", fill=G(d, STEEL), **ink(8))
+    d.path("M40,254 L420,280 L426,262 L60,240 Z", fill=G(d, STEEL), **ink(8))
     d.rect(20, 222, 60, 36, rx=14, fill=G(d, STEEL), **ink(8))
     for x in (140, 170, 200):
         d.line(x, 226, x, 234, stroke="#3a424a", stroke_width=3)
