@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -402,9 +403,22 @@ std::string FreshDataFolder(std::uint32_t seed) {
     return dir.string();
 }
 
-void RunSeed(std::uint32_t seed, int events) {
+// The data folder as the first run leaves it once the intro has saved: Korean chosen, the main hall
+// at stop A with nothing done. Runs from here spend their events on chapter 0's puzzles.
+void WriteMainHallStart(const std::string& folder) {
+    std::ifstream in(std::string(OSSIVANE_TEST_DIR) + "/monkey/main_hall_start.json");
+    std::stringstream game;
+    game << in.rdbuf();
+    ASSERT_FALSE(game.str().empty());
+    std::ofstream(folder + "/save1") << game.str();
+    std::ofstream(folder + "/save0")
+        << R"({"languageNumber":1,"resolutionPosX":-450.5,"masterVolume":0.0,"bgmVolume":0.0,"effectVolume":0.0})";
+}
+
+void RunSeed(std::uint32_t seed, int events, bool fromMainHall = false) {
     InstallCrashReport();
     const std::string folder = FreshDataFolder(seed);
+    if (fromMainHall) WriteMainHallStart(folder);
     std::string failure;
     int clicks = 0, reloads = 0;
     {
@@ -436,6 +450,14 @@ std::vector<std::uint32_t> AllSeeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, MonkeySeeds, testing::ValuesIn(AllSeeds()));
+
+class MainHallSeeds : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MainHallSeeds, PlaysChapterZeroFromItsFirstSave) {
+    RunSeed(GetParam(), static_cast<int>(EnvNumber("OSSIVANE_MONKEY_EVENTS").value_or(kEventsPerSeed)), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, MainHallSeeds, testing::Values(21u, 22u));
 
 TEST(Monkey, ReportsASceneWithNothingToClickAsASoftLock) {
     const std::string folder = FreshDataFolder(0);
