@@ -1,0 +1,102 @@
+// The flower bed. Each flower is open (local scale 0.8, z angle 0) or closed (scale `smallScale`,
+// z angle 180, hanging upside down); a flower counts as closed when its scale x equals
+// `smallScale` exactly. ChickenPoop grows the bed in, FlowerSelect switches one flower and checks
+// the pattern, FlowerLoadScale sets every flower to an authored state (after a load).
+#pragma once
+
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Fields.h"
+#include "host/Ref.h"
+#include "host/Sequence.h"
+
+namespace game {
+
+namespace flowers {
+
+constexpr float kOpenScale = 0.8f;
+
+// The number of flowers that show what the answer asks for: answer[i] true asks for an open
+// flower, and closed[i] tells whether flower i is closed. The bed is solved at exactly
+// kSolvedMatches.
+int Matches(const std::vector<bool>& answer, const std::vector<bool>& closed);
+constexpr int kSolvedMatches = 10;
+
+}  // namespace flowers
+
+class ChickenPoop : public host::Component {
+public:
+    std::vector<host::ObjectRef> flowers1, flowers2;         // the two groups that grow in
+    host::ObjectRef clearFlower;                             // when it is active the bed does not grow again
+    float delayTime = 0;                                     // wait before growing, seconds
+    float floweringTime = 0;                                 // how long each flower takes to open
+    float floweringDelayTime1 = 0, floweringDelayTime2 = 0;  // gap between flowers of each group
+
+    static void Describe(host::Schema<ChickenPoop>& s) {
+        using C = ChickenPoop;
+        s.Field("flowers1", &C::flowers1);
+        s.Field("flowers2", &C::flowers2);
+        s.Field("clearFlower", &C::clearFlower);
+        s.Field("delayTime", &C::delayTime);
+        s.Field("floweringTime", &C::floweringTime);
+        s.Field("floweringDelayTime1", &C::floweringDelayTime1);
+        s.Field("floweringDelayTime2", &C::floweringDelayTime2);
+        s.Op("FlowerColliderOn", &C::FlowerColliderOn);
+        s.Op("FlowerColliderOff", &C::FlowerColliderOff);
+    }
+
+    host::Sequence FirstFrame() override;
+    host::Sequence Flowering();
+    void FlowerColliderOn();
+    void FlowerColliderOff();
+};
+
+class FlowerSelect : public host::Component {
+public:
+    host::OptString nowPosition;           // the view in which flowers react
+    std::vector<bool> answer;              // per flower: true must be open, false must be closed
+    std::vector<host::ObjectRef> flowers;  // every flower in answer order; clicks need flowers[0] active
+    float smallScale = 0;                  // scale of a closed flower
+    float changeScaleTime = 0;             // one switch, seconds
+    host::ObjectRef clearOnFlower;
+    host::ObjectRef clearOnSeed;
+
+    static void Describe(host::Schema<FlowerSelect>& s) {
+        using C = FlowerSelect;
+        s.Field("nowPosition", &C::nowPosition);
+        s.Field("answer", &C::answer);
+        s.Field("flowers", &C::flowers).MinLength(1);
+        s.Field("smallScale", &C::smallScale);
+        s.Field("changeScaleTime", &C::changeScaleTime);
+        s.Field("clearOnFlower", &C::clearOnFlower);
+        s.Field("clearOnSeed", &C::clearOnSeed);
+    }
+
+    host::Sequence FirstFrame() override;
+    void Click() override;
+    host::Sequence Big();
+    host::Sequence Small();
+    host::Sequence Clear();
+};
+
+class FlowerLoadScale : public host::Component {
+public:
+    static constexpr float kClosedScale = 0.5f;
+    static constexpr float kTime = 0.5f;
+
+    std::vector<bool> big;  // per flower: true = open
+    std::vector<host::ObjectRef> flowers;
+    float delayTime = 0;
+
+    static void Describe(host::Schema<FlowerLoadScale>& s) {
+        s.Field("big", &FlowerLoadScale::big);
+        s.Field("flowers", &FlowerLoadScale::flowers);
+        s.Field("delayTime", &FlowerLoadScale::delayTime);
+    }
+
+    host::Sequence FirstFrame() override;
+    host::Sequence Change();
+};
+
+}  // namespace game
