@@ -1,0 +1,47 @@
+// The Astronomer's Room tests' scene: the behaviours' small game scene with the full table of sound
+// effects (the solved chime is 67), the player standing in a room overview.
+#pragma once
+
+#include <string>
+
+#include "behaviours/GameScene.h"
+
+namespace astroscene {
+
+constexpr int kSounds = 76;
+
+class RoomScene : public testscene::GameScene {
+public:
+    // Loads `objects` and runs the first frame.
+    bool Start(const std::string& objects) {
+        if (!Load(objects)) return false;
+        auto& clips = game::AudioManager::instance->sfxClip;
+        while (clips.size() < kSounds)
+            clips.push_back({"sfx" + std::to_string(clips.size()), testscene::kClipLength});
+        host.Steps(1);
+        return true;
+    }
+    bool Active(const std::string& path) { return At(path)->ActiveSelf(); }
+    bool ColliderOn(const std::string& path) { return At(path)->ColliderEnabled(); }
+    host::Vec3 Local(const std::string& path) { return At(path)->LocalPosition(); }
+    float AngleZ(const std::string& path) { return At(path)->LocalEulerAngles().z; }
+    void Click(const std::string& path) { ASSERT_TRUE(host.Click(path)) << path; }
+    // Sound effects started since the last call, per number asked for.
+    int NewSounds(int number) {
+        const int now = SoundCount(number);
+        const int before = seen_[number];
+        seen_[number] = now;
+        return now - before;
+    }
+
+private:
+    int seen_[kSounds] = {};
+};
+
+// A sprite and a collider of `w` x `h`, for a clickable object.
+inline std::string Box(int w, int h) {
+    return R"("sprite": {"shape": "rect", "size": [)" + std::to_string(w) + ", " + std::to_string(h) +
+           R"(]}, "collider": {"rect": [)" + std::to_string(w) + ", " + std::to_string(h) + "]}";
+}
+
+}  // namespace astroscene
