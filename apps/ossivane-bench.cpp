@@ -32,9 +32,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-struct Idle : host::Component {
+struct BenchIdle : host::Component {
     float phase = 0;
-    static void Describe(host::Schema<Idle>& s) { s.Field("phase", &Idle::phase); }
+    OSSIVANE_FIELDS(BenchIdle, phase);
     void EveryFrame() override { phase += 0; }
     host::Sequence Loop() {
         for (;;) co_await host::NextFrame();
@@ -66,7 +66,7 @@ std::string BigScene() {
 struct Fixture {
     engine::HeadlessHost host;
     Fixture() {
-        host::Components().Add<Idle>("BenchIdle");
+        host::Components().Add<BenchIdle>();
         host.world().echoLog = false;
         static const std::string scene = BigScene();
         auto r = host.LoadJson(scene);
@@ -74,7 +74,7 @@ struct Fixture {
         host.PointerTo({1234, 567});
         host.Steps(2);
     }
-    Idle* AnyIdle() { return host.world().FindPath("Group0/Item0")->Get<Idle>(); }
+    BenchIdle* AnyIdle() { return host.world().FindPath("Group0/Item0")->Get<BenchIdle>(); }
 };
 
 void BM_IdleFrame(benchmark::State& state) {
@@ -91,7 +91,7 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyFrame1000Sequences(benchmark::State& state) {
     Fixture f;
-    Idle* c = f.AnyIdle();
+    BenchIdle* c = f.AnyIdle();
     for (int i = 0; i < 1000; ++i) c->StartSequence(c->Loop());
     engine::InputState in;
     in.pointer = f.host.world().WorldToScreen({1234, 567, 0});
@@ -102,7 +102,7 @@ BENCHMARK(BM_BusyFrame1000Sequences)->Unit(benchmark::kMicrosecond);
 
 void BM_SequenceStart(benchmark::State& state) {
     Fixture f;
-    Idle* c = f.AnyIdle();
+    BenchIdle* c = f.AnyIdle();
     engine::InputState in;
     int started = 0;
     for (auto _ : state) {
@@ -121,12 +121,12 @@ BENCHMARK(BM_SequenceStart)->Unit(benchmark::kNanosecond);
 void BM_SequenceResume(benchmark::State& state) {
     // Scheduler cost per resumed Sequence, in a world holding only Sequences.
     engine::HeadlessHost host;
-    host::Components().Add<Idle>("BenchIdle");
+    host::Components().Add<BenchIdle>();
     host.world().echoLog = false;
     if (!host.LoadJson(R"({"objects": [{"name": "A", "components": [{"type": "BenchIdle"}]}]})").ok)
         std::abort();
     host.Steps(1);
-    Idle* c = host.world().FindPath("A")->Get<Idle>();
+    BenchIdle* c = host.world().FindPath("A")->Get<BenchIdle>();
     for (int i = 0; i < 1000; ++i) c->StartSequence(c->Loop());
     engine::InputState in;
     for (auto _ : state) host.world().Step(1.0f / 60.0f, in);
@@ -148,7 +148,7 @@ void BM_HitTest5000Colliders(benchmark::State& state) {
 BENCHMARK(BM_HitTest5000Colliders)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene5000Objects(benchmark::State& state) {
-    host::Components().Add<Idle>("BenchIdle");
+    host::Components().Add<BenchIdle>();
     const std::string scene = BigScene();
     auto path = std::filesystem::temp_directory_path() / "ossivane-bench-scene.json";
     std::ofstream(path) << scene;

@@ -3,6 +3,8 @@
 //                               content checker's findings, exit 2 if there are any)
 // ossivane-sim --format [--check] FILE...   (rewrites JSON files in the content layout; with --check
 //                               only names the files that would change, exit 1 if there are any)
+// ossivane-sim --check --unused [FILE]   (the game's component classes that no component of the scene,
+//                               by default the shipped scene "Game", has: one name a line)
 // Plays a scenario script on the headless host (exit 0 passed, 1 failed expectation, 2 bad input).
 #include <cstdlib>
 #include <iostream>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "Registration.h"
+#include "engine/headless/ContentCheck.h"
 #include "engine/headless/Format.h"
+#include "engine/headless/Headless.h"
 #include "engine/headless/Probes.h"
 #include "engine/headless/Script.h"
 
@@ -23,8 +27,22 @@ int Usage(const std::string& problem) {
         << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
            "[--dump] SCRIPT\n"
         << "       ossivane-sim --check FILE\n"
-        << "       ossivane-sim --format [--check] FILE...\n";
+        << "       ossivane-sim --format [--check] FILE...\n"
+        << "       ossivane-sim --check --unused [FILE]\n";
     return engine::sim::kBadInput;
+}
+
+// The game's classes that the scene does not use, one a line; 2 when the scene does not load.
+int ListUnused(const std::string& scene) {
+    host::Registry game;
+    game::RegisterGame(game);
+    engine::HeadlessHost host(std::string(), &game);
+    host.world().echoLog = false;
+    engine::LoadResult r = host.Load(scene);
+    for (auto& p : r.problems) std::cerr << p << "\n";
+    if (!r.ok) return engine::sim::kBadInput;
+    for (const std::string& name : engine::UnusedClasses(host.world(), game)) std::cout << name << "\n";
+    return engine::sim::kPassed;
 }
 
 bool Number(const char* text, double min, double max, double& out) {
@@ -56,7 +74,11 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         double n = 0;
-        if (a == "--check") {
+        if (a == "--check" && i + 1 < argc && std::string_view(argv[i + 1]) == "--unused") {
+            ++i;
+            if (i + 2 < argc) return Usage("--check --unused takes at most one scene file");
+            return ListUnused(i + 1 < argc ? argv[i + 1] : engine::DefaultScenePath());
+        } else if (a == "--check") {
             const char* file = value("FILE");
             if (!file || i + 1 != argc) return Usage("--check takes one scene file and nothing else");
             return engine::sim::CheckScene(file, std::cout, std::cerr);

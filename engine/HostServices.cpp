@@ -1,10 +1,12 @@
 // The host services of src/host, answered by the current World and its Platform.
+#include <cxxabi.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -144,9 +146,25 @@ Registry& Components() {
     return r;
 }
 
+namespace {
+std::string ClassName(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
+
 void Registry::Insert(ComponentInfo info) {
-    for (auto& i : infos_)
-        if (i.name == info.name) return;
+    for (auto& i : infos_) {
+        if (i.name != info.name) continue;
+        if (i.type == info.type) return;
+        std::fprintf(stderr, "two component classes are registered as \"%s\": %s and %s\n", info.name.c_str(),
+                     ClassName(i.type).c_str(), ClassName(info.type).c_str());
+        std::fflush(stderr);
+        std::exit(2);
+    }
     infos_.push_back(std::move(info));
 }
 

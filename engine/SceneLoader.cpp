@@ -374,7 +374,7 @@ private:
             return;
         }
         std::string type = c["type"].get<std::string>();
-        const host::ComponentInfo* info = host::Components().Find(type);
+        const host::ComponentInfo* info = world_.registry->Find(type);
         if (!info) {
             Problem(where_ + ": unknown component \"" + type + "\"");
             return;

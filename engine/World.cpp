@@ -89,7 +89,7 @@ void World::QueueCollider(Object& object) {
 Component* World::Attach(Object& object, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = &object;
-    if (!c->info_) c->info_ = host::Components().Find(typeid(*c));
+    if (!c->info_) c->info_ = registry->Find(typeid(*c));
     object.components_.push_back(std::move(component));
     components_.push_back(c);
     c->order_ = nextOrder_++;

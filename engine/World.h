@@ -30,6 +30,7 @@
 #include "host/Fields.h"
 #include "host/Host.h"
 #include "host/Object.h"
+#include "host/Registry.h"
 #include "host/Sequence.h"
 
 namespace host {
@@ -133,6 +134,8 @@ public:
     // Attaches a component; outside a scene load it is created (and activated) at once.
     Component* Attach(Object& object, std::unique_ptr<Component> component);
     bool loading = false;  // set by the loader while it builds objects
+    // The component classes scenes may name: the process's registry unless a test gives its own.
+    const host::Registry* registry = &host::Components();
     void ActivityChanged(Object& root, bool becameActive);
 
     // ---- frame ----

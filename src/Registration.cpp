@@ -2,11 +2,7 @@
 
 namespace game {
 
-void RegisterAllComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    host::Registry& r = host::Components();
+void RegisterGame(host::Registry& r) {
     RegisterCore(r);
     RegisterNavigation(r);
     RegisterInventory(r);
@@ -19,6 +15,13 @@ void RegisterAllComponents() {
     RegisterAstronomerRoom(r);
     RegisterBiologistRoom(r);
     RegisterLastRoom(r);
+}
+
+void RegisterAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterGame(host::Components());
 }
 
 }  // namespace game

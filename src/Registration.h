@@ -1,4 +1,5 @@
-// The one explicit registration of every component class, called once before any scene loads.
+// The one explicit registration of every game component class, one line per class, called once
+// before any scene loads.
 #pragma once
 
 #include "host/Registry.h"
@@ -18,7 +19,10 @@ void RegisterAstronomerRoom(host::Registry& r);
 void RegisterBiologistRoom(host::Registry& r);
 void RegisterLastRoom(host::Registry& r);
 
-// Registers every class into host::Components(); a second call does nothing.
+// Every game class into `r` (a test's own registry, with its own classes added after).
+void RegisterGame(host::Registry& r);
+
+// Every game class into host::Components(); a second call does nothing.
 void RegisterAllComponents();
 
 }  // namespace game

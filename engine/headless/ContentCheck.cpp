@@ -32,18 +32,6 @@ constexpr std::string_view kSavedListPrefix = "onOffObjects";
 constexpr std::string_view kItemNameField = "itemName";
 constexpr std::string_view kItemImageField = "itemImage";
 
-// Number fields in which 0 is a real entry, not "none": the class plays or shows whatever number it
-// holds. Music numbers are always real entries (music 0 is the title's).
-const std::set<std::pair<std::string_view, std::string_view>>& ZeroIsANumber() {
-    static const std::set<std::pair<std::string_view, std::string_view>> fields{
-        {"UseItem", "trueSoundNumber"},     {"UseItem_FalseMoveReturn", "trueSoundNumber"},
-        {"GetItemExtension", "SFXNumber"},  {"OnClickSFX", "sfxNumber"},
-        {"StartSFX", "sfxNumber"},          {"OnClickTextPrint", "textNumber"},
-        {"RoomDoor", "roomNameTextNumber"},
-    };
-    return fields;
-}
-
 // The first-frame facts that make an object unfit for a saved list, and what they do.
 const std::vector<std::pair<std::string_view, std::string_view>>& MovingTags() {
     static const std::vector<std::pair<std::string_view, std::string_view>> tags{
@@ -125,18 +113,36 @@ private:
                 (n == 1 ? "y" : "ies") + ", but the code uses entries up to " +
                 std::to_string(field.minLength - 1) + " (needs " + std::to_string(field.minLength) + ")");
         }
+        for (const std::vector<std::string>& group : info->record->sameLength) {
+            std::vector<std::pair<std::string, std::size_t>> lengths;
+            for (const std::string& name : group) {
+                const FieldInfo* field = info->record->FindField(name);
+                if (field && field->length) lengths.emplace_back(name, field->length(f.component));
+            }
+            bool equal = std::all_of(lengths.begin(), lengths.end(),
+                                     [&](const auto& l) { return l.second == lengths.front().second; });
+            if (equal) continue;
+            std::string list;
+            for (std::size_t i = 0; i < lengths.size(); ++i)
+                list += (i == 0                    ? ""
+                         : i + 1 == lengths.size() ? " and "
+                                                   : ", ") +
+                        lengths[i].first + " has " + std::to_string(lengths[i].second) +
+                        (i > 0                    ? ""
+                         : lengths[i].second == 1 ? " entry"
+                                                  : " entries");
+            Add(Where(*f.object, *f.component) + list +
+                ", but they are read together (entry i of one goes with entry i of the others)");
+        }
     }
 
     void CheckNumbers(const Found& f) {
         const host::ComponentInfo* info = f.component->Info();
         if (!info || !info->record) return;
-        const std::string type = TypeOf(*f.component);
         for (const FieldInfo& field : info->record->fields) {
             if (field.meaning == FieldMeaning::Plain || !field.numbers) continue;
-            const bool zeroCounts =
-                field.meaning == FieldMeaning::Music || ZeroIsANumber().count({type, field.name}) > 0;
             for (long long n : field.numbers(f.component)) {
-                if (n == 0 && !zeroCounts) continue;
+                if (n == 0 && field.zeroIsNone) continue;
                 std::string problem = Missing(field.meaning, n);
                 if (!problem.empty()) Add(Where(*f.object, *f.component, field.name) + problem);
             }
@@ -287,6 +293,19 @@ private:
 
 std::vector<std::string> CheckContent(World& world) {
     return Checker(world).Run();
+}
+
+std::vector<std::string> UnusedClasses(const World& world, const host::Registry& registry) {
+    std::set<std::string> used;
+    world.ForEachObject([&](host::Object& o) {
+        for (auto& c : o.Components())
+            if (c && c->Info()) used.insert(c->Info()->name);
+    });
+    std::vector<std::string> unused;
+    for (const host::ComponentInfo& info : registry.All())
+        if (!used.count(info.name)) unused.push_back(info.name);
+    std::sort(unused.begin(), unused.end());
+    return unused;
 }
 
 }  // namespace engine

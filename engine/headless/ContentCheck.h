@@ -3,9 +3,11 @@
 // that gains or loses a field keeps being checked by what its table states.
 //
 // Each finding is one line "OBJECT PATH: Component.field: what is wrong". Checks:
-//   - an array shorter than the length its code indexes up to (FieldInfo::minLength);
+//   - an array shorter than the length its code indexes up to (FieldInfo::minLength), and arrays
+//     read in pairs (RecordInfo::sameLength) whose lengths differ;
 //   - a sound-effect, music or display-text number with no entry in the audio manager's clips or
-//     in some language's texts (0 means none where the class says so);
+//     in some language's texts (0 means none where the field's type says so: host::SoundOrNone,
+//     host::TextOrNone);
 //   - an item name handed out by two item sources, and an item whose bar image is not in the data
 //     manager's image list;
 //   - an object in one of the data manager's saved lists, or under one, carrying a component that
@@ -25,5 +27,8 @@
 namespace engine {
 
 std::vector<std::string> CheckContent(World& world);
+
+// The names of the classes in `registry` that no component of the loaded scene has, sorted.
+std::vector<std::string> UnusedClasses(const World& world, const host::Registry& registry);
 
 }  // namespace engine

@@ -11,10 +11,11 @@
 
 namespace engine {
 
-HeadlessHost::HeadlessHost(std::string dataFolder) {
-    game::RegisterAllComponents();
+HeadlessHost::HeadlessHost(std::string dataFolder, const host::Registry* registry) {
+    if (!registry) game::RegisterAllComponents();
     clips_.LoadFolder(ContentDir() + "/sounds");
     world_ = std::make_unique<World>(platform_);
+    if (registry) world_->registry = registry;
     world_->dataFolder = std::move(dataFolder);
     world_->clipLoader = [this](std::string_view id) { return clips_.Find(id); };
     world_->reloader = [this](World& w) {

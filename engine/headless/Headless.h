@@ -32,10 +32,11 @@ private:
     bool full_ = false;
 };
 
-// A World on a headless platform with the registry filled and the content's clips known.
+// A World on a headless platform with the content's clips known. Its scenes name the classes of
+// `registry` (the process's, with the game's classes, unless a test gives its own).
 class HeadlessHost {
 public:
-    explicit HeadlessHost(std::string dataFolder = {});
+    explicit HeadlessHost(std::string dataFolder = {}, const host::Registry* registry = nullptr);
     ~HeadlessHost();
 
     // Loads a scene (manifest or file); a reload loads the same one again.

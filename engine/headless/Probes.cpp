@@ -16,10 +16,7 @@ namespace {
 struct PointerProbe : host::Component {
     std::string label = "probe";
     bool follow = false;
-    static void Describe(host::Schema<PointerProbe>& s) {
-        s.Field("label", &PointerProbe::label);
-        s.Field("follow", &PointerProbe::follow);
-    }
+    OSSIVANE_FIELDS(PointerProbe, label, follow);
     void Say(const std::string& event) { host::Log(label + ": " + event); }
     host::Sequence FirstFrame() override {
         Say("first frame");
@@ -41,7 +38,7 @@ struct PointerProbe : host::Component {
 
 // Logs "KEY pressed", "KEY held" (every frame it is held) and "KEY released".
 struct KeyProbe : host::Component {
-    static void Describe(host::Schema<KeyProbe>&) {}
+    OSSIVANE_FIELDS(KeyProbe);
     void EveryFrame() override {
         static const std::pair<host::Key, const char*> keys[] = {
             {host::Key::Left, "Left"}, {host::Key::Right, "Right"},   {host::Key::Up, "Up"},
@@ -57,25 +54,9 @@ struct KeyProbe : host::Component {
 // Host services as operations for `call` lines and slider bindings.
 struct ActionProbe : host::Component {
     host::ObjectRef subject;  // shown or hidden by ShowSubject
-    static void Describe(host::Schema<ActionProbe>& s) {
-        s.Field("subject", &ActionProbe::subject);
-        s.Op("ShowSubject", &ActionProbe::ShowSubject);
-        s.Op("Say", &ActionProbe::Say);
-        s.Op("Open", &ActionProbe::Open);
-        s.Op("Resolution", &ActionProbe::Resolution);
-        s.Op("Exit", &ActionProbe::Exit);
-        s.Op("Volume", &ActionProbe::Volume);
-        s.Op("Save", &ActionProbe::Save);
-        s.Op("Show", &ActionProbe::Show);
-        s.Op("Tint", &ActionProbe::Tint);
-        s.Op("Caption", &ActionProbe::Caption);
-        s.Op("Turn", &ActionProbe::Turn);
-        s.Op("Collider", &ActionProbe::Collider);
-        s.Op("Spawn", &ActionProbe::Spawn);
-        s.Op("Draw", &ActionProbe::Draw);
-        s.Op("Glide", &ActionProbe::Glide);
-        s.Op("Level", &ActionProbe::Level);
-    }
+    OSSIVANE_FIELDS(ActionProbe, subject);
+    OSSIVANE_OPERATIONS(ShowSubject, Say, Open, Resolution, Exit, Volume, Save, Show, Tint, Caption, Turn,
+                        Collider, Spawn, Draw, Glide, Level);
     void Say(std::string line) { host::Log(line); }
     void Open(std::string url) { host::OpenURL(url); }
     void Resolution(int width, int height, bool full) { host::SetResolution(width, height, full); }
@@ -128,9 +109,9 @@ struct ActionProbe : host::Component {
 }  // namespace
 
 void RegisterScenarioProbes(host::Registry& registry) {
-    registry.Add<PointerProbe>("PointerProbe");
-    registry.Add<KeyProbe>("KeyProbe");
-    registry.Add<ActionProbe>("ActionProbe");
+    registry.Add<PointerProbe>();
+    registry.Add<KeyProbe>();
+    registry.Add<ActionProbe>();
 }
 
 }  // namespace engine

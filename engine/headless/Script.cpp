@@ -948,13 +948,13 @@ private:
     World& w_;
 };
 
-Action ParseCall(const Line& l) {
+Action ParseCall(const Line& l, const host::Registry& registry) {
     // call PATH Component Operation ARGS: the component is the first word after the path that
     // names a registered class whose table has the next word as an operation.
     const auto& t = l.toks;
     for (std::size_t k = 2; k + 1 < t.size(); ++k) {
         if (t[k].quoted) continue;
-        const host::ComponentInfo* info = host::Components().Find(t[k].text);
+        const host::ComponentInfo* info = registry.Find(t[k].text);
         if (!info || !info->record || !info->record->FindOperation(t[k + 1].text)) continue;
         std::string path = PathOf(l, 1, k);
         std::string type = t[k].text, opName = t[k + 1].text;
@@ -986,7 +986,7 @@ Action ParseCall(const Line& l) {
         "call takes PATH Component Operation ARGS, with a registered component and one of its operations"};
 }
 
-Action ParseAction(const Line& l) {
+Action ParseAction(const Line& l, const host::Registry& registry) {
     const auto& t = l.toks;
     const std::string& verb = t[0].text;
     if (verb == "click" || verb == "press" || verb == "hover") {
@@ -1077,7 +1077,7 @@ Action ParseAction(const Line& l) {
             return std::nullopt;
         };
     }
-    if (verb == "call") return ParseCall(l);
+    if (verb == "call") return ParseCall(l, registry);
     if (verb == "dump") {
         std::optional<std::string> path;
         if (t.size() > 1) path = PathOf(l, 1, t.size());
@@ -1100,7 +1100,8 @@ struct Script {
 };
 
 // Parses the whole script before anything runs, so a bad line stops it at once.
-Script Parse(const std::string& text, const std::string& name, std::ostream& err, bool& ok) {
+Script Parse(const std::string& text, const std::string& name, std::ostream& err, bool& ok,
+             const host::Registry& registry) {
     Script s;
     std::istringstream in(text);
     std::string raw;
@@ -1122,7 +1123,7 @@ Script Parse(const std::string& text, const std::string& name, std::ostream& err
             if (l.toks[0].text == "expect")
                 c.expect = ParseExpectation(l, 1);
             else
-                c.act = ParseAction(l);
+                c.act = ParseAction(l, registry);
             s.commands.push_back(std::move(c));
         } catch (const ScriptError& e) {
             err << name << ":" << number << ": " << e.message << "\n";
@@ -1153,7 +1154,7 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
             return kBadInput;
         }
     }
-    host_ = std::make_unique<HeadlessHost>(data_);
+    host_ = std::make_unique<HeadlessHost>(data_, opt.registry);
     World& w = W();
     w.echoLog = opt.echoLog;
     host_->dt = opt.dt;
@@ -1219,9 +1220,10 @@ std::string ResolveScene(const Options& o, const std::string& fromScript) {
 
 int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
               std::ostream& out, std::ostream& err) {
-    game::RegisterAllComponents();  // `call` lines name registered classes
+    if (!options.registry) game::RegisterAllComponents();  // `call` lines name registered classes
+    const host::Registry& registry = options.registry ? *options.registry : host::Components();
     bool ok = false;
-    Script s = Parse(script, scriptName, err, ok);
+    Script s = Parse(script, scriptName, err, ok, registry);
     if (!ok) return kBadInput;
     Runner runner(options, out, err, scriptName);
     return runner.Run(s.commands, ResolveScene(options, s.scene));
@@ -1238,8 +1240,9 @@ int RunScriptFile(const std::string& path, const Options& options, std::ostream&
     return RunScript(ss.str(), path, options, out, err);
 }
 
-int CheckScene(const std::string& path, std::ostream& out, std::ostream& err) {
-    HeadlessHost host;
+int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
+               const host::Registry* registry) {
+    HeadlessHost host(std::string(), registry);
     host.world().echoLog = false;
     LoadResult r = host.Load(path);
     for (auto& p : r.problems) err << p << "\n";

@@ -13,6 +13,10 @@
 #include <string>
 #include <utility>
 
+namespace host {
+class Registry;
+}
+
 namespace engine::sim {
 
 enum Status : int { kPassed = 0, kFailed = 1, kBadInput = 2 };
@@ -30,6 +34,8 @@ struct Options {
     // The components whose fields answer nowPosition / inventory / selected and music / sfx.
     std::string gameManagerType = "GameManager";
     std::string audioManagerType = "AudioManager";
+    // The classes the scene and `call` lines may name; null: the process's, with the game's classes.
+    const host::Registry* registry = nullptr;
 };
 
 // Plays `script` (its text; `scriptName` prefixes messages). Messages go to `err`, dumps to `out`.
@@ -38,6 +44,8 @@ int RunScript(const std::string& script, const std::string& scriptName, const Op
 int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err);
 
 // Loads a scene without running it and reports every problem; 0 when there is none, else 2.
-int CheckScene(const std::string& path, std::ostream& out, std::ostream& err);
+// `registry`: the classes it may name (null: the process's, with the game's classes).
+int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
+               const host::Registry* registry = nullptr);
 
 }  // namespace engine::sim

@@ -25,17 +25,7 @@ public:
     float moveX = 0, moveY = 0;  // hundredths of a unit per second
     float maxX = 0, maxY = 0;    // the far bound in the direction of travel
 
-    static void Describe(host::Schema<OnClickDownMove>& s) {
-        s.Field("up", &OnClickDownMove::up);
-        s.Field("down", &OnClickDownMove::down);
-        s.Field("right", &OnClickDownMove::right);
-        s.Field("left", &OnClickDownMove::left);
-        s.Field("moveObject", &OnClickDownMove::moveObject);
-        s.Field("moveX", &OnClickDownMove::moveX);
-        s.Field("moveY", &OnClickDownMove::moveY);
-        s.Field("maxX", &OnClickDownMove::maxX);
-        s.Field("maxY", &OnClickDownMove::maxY);
-    }
+    OSSIVANE_FIELDS(OnClickDownMove, up, down, right, left, moveObject, moveX, moveY, maxX, maxY);
 
     void PointerDown() override;
     void PointerUp() override;
@@ -55,16 +45,8 @@ public:
     float moveX = 0, moveY = 0;
     float moveTime = 0, delayTime = 0;
 
-    static void Describe(host::Schema<OnClickMove>& s) {
-        s.Field("colliderOff", &OnClickMove::colliderOff);
-        s.Field("move_SmoothStep", &OnClickMove::move_SmoothStep);
-        s.Field("move_SpeedUp", &OnClickMove::move_SpeedUp);
-        s.Field("moveObject", &OnClickMove::moveObject);
-        s.Field("moveX", &OnClickMove::moveX);
-        s.Field("moveY", &OnClickMove::moveY);
-        s.Field("moveTime", &OnClickMove::moveTime);
-        s.Field("delayTime", &OnClickMove::delayTime);
-    }
+    OSSIVANE_FIELDS(OnClickMove, colliderOff, move_SmoothStep, move_SpeedUp, moveObject, moveX, moveY,
+                    moveTime, delayTime);
 
     void Click() override;
 
@@ -81,22 +63,10 @@ public:
     float moveX = 0, moveY = 0;
     float moveTime = 0, delayTime = 0;
     bool returnMove = false;
-    int SoundNumber1 = 0, SoundNumber2 = 0;
+    host::SoundOrNone SoundNumber1, SoundNumber2;
 
-    static void Describe(host::Schema<OnClickMove_ReturnTrip>& s) {
-        using C = OnClickMove_ReturnTrip;
-        s.Field("colliderOff", &C::colliderOff);
-        s.Field("move_SmoothStep", &C::move_SmoothStep);
-        s.Field("move_SpeedUp", &C::move_SpeedUp);
-        s.Field("moveObject", &C::moveObject);
-        s.Field("moveX", &C::moveX);
-        s.Field("moveY", &C::moveY);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("returnMove", &C::returnMove);
-        s.Field("SoundNumber1", &C::SoundNumber1).SoundEffect();
-        s.Field("SoundNumber2", &C::SoundNumber2).SoundEffect();
-    }
+    OSSIVANE_FIELDS(OnClickMove_ReturnTrip, colliderOff, move_SmoothStep, move_SpeedUp, moveObject, moveX,
+                    moveY, moveTime, delayTime, returnMove, SoundNumber1, SoundNumber2);
 
     void Click() override;
 
@@ -109,9 +79,7 @@ class OnClickObjectDownOnUpOff : public host::Component {
 public:
     std::vector<host::ObjectRef> onObjects;
 
-    static void Describe(host::Schema<OnClickObjectDownOnUpOff>& s) {
-        s.Field("onObjects", &OnClickObjectDownOnUpOff::onObjects);
-    }
+    OSSIVANE_FIELDS(OnClickObjectDownOnUpOff, onObjects);
 
     void PointerDown() override;
     void PointerUp() override;
@@ -124,20 +92,11 @@ public:
     std::vector<host::ObjectRef> activeOnObjects, activeOffObjects;
     std::vector<host::ObjectRef> colliderOnObjects, colliderOffObjects;
     std::vector<host::ObjectRef> transparencyOnObjects, transparencyOffObjects;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
     float delayTime = 0;
 
-    static void Describe(host::Schema<OnClickObjectOnOff>& s) {
-        using C = OnClickObjectOnOff;
-        s.Field("activeOnObjects", &C::activeOnObjects);
-        s.Field("activeOffObjects", &C::activeOffObjects);
-        s.Field("colliderOnObjects", &C::colliderOnObjects);
-        s.Field("colliderOffObjects", &C::colliderOffObjects);
-        s.Field("transparencyOnObjects", &C::transparencyOnObjects);
-        s.Field("transparencyOffObjects", &C::transparencyOffObjects);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-        s.Field("delayTime", &C::delayTime);
-    }
+    OSSIVANE_FIELDS(OnClickObjectOnOff, activeOnObjects, activeOffObjects, colliderOnObjects,
+                    colliderOffObjects, transparencyOnObjects, transparencyOffObjects, sfxNumber, delayTime);
 
     void Click() override;
 
@@ -153,20 +112,10 @@ public:
     host::ObjectRef rotateObject;
     float rotateX = 0, rotateY = 0, rotateZ = 0;  // degrees
     float rotateTime = 0, delayTime = 0;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
 
-    static void Describe(host::Schema<OnClickRotate>& s) {
-        using C = OnClickRotate;
-        s.Field("colliderOff", &C::colliderOff);
-        s.Field("rotate_SmoothStep", &C::rotate_SmoothStep);
-        s.Field("rotateObject", &C::rotateObject);
-        s.Field("rotateX", &C::rotateX);
-        s.Field("rotateY", &C::rotateY);
-        s.Field("rotateZ", &C::rotateZ);
-        s.Field("rotateTime", &C::rotateTime);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-    }
+    OSSIVANE_FIELDS(OnClickRotate, colliderOff, rotate_SmoothStep, rotateObject, rotateX, rotateY, rotateZ,
+                    rotateTime, delayTime, sfxNumber);
 
     void Click() override;
 
@@ -180,17 +129,9 @@ class OnClickRotate_Key : public host::Component {
 public:
     host::ObjectRef rotateObject;
     float rotateX = 0, rotateY = 0, rotateZ = 0, rotateTime = 0;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
 
-    static void Describe(host::Schema<OnClickRotate_Key>& s) {
-        using C = OnClickRotate_Key;
-        s.Field("rotateObject", &C::rotateObject);
-        s.Field("rotateX", &C::rotateX);
-        s.Field("rotateY", &C::rotateY);
-        s.Field("rotateZ", &C::rotateZ);
-        s.Field("rotateTime", &C::rotateTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-    }
+    OSSIVANE_FIELDS(OnClickRotate_Key, rotateObject, rotateX, rotateY, rotateZ, rotateTime, sfxNumber);
 
     void Click() override;
 };
@@ -202,16 +143,10 @@ class OnClickSFX : public host::Component {
 public:
     bool colliderOff = false;
     host::ObjectRef colliderOffObject;
-    int sfxNumber = 0;
+    host::SoundNumber sfxNumber;
     float delayTime = 0, colliderOffTimeControl = 0;
 
-    static void Describe(host::Schema<OnClickSFX>& s) {
-        s.Field("colliderOff", &OnClickSFX::colliderOff);
-        s.Field("colliderOffObject", &OnClickSFX::colliderOffObject);
-        s.Field("sfxNumber", &OnClickSFX::sfxNumber).SoundEffect();
-        s.Field("delayTime", &OnClickSFX::delayTime);
-        s.Field("colliderOffTimeControl", &OnClickSFX::colliderOffTimeControl);
-    }
+    OSSIVANE_FIELDS(OnClickSFX, colliderOff, colliderOffObject, sfxNumber, delayTime, colliderOffTimeControl);
 
     void Click() override;
 };
@@ -219,13 +154,10 @@ public:
 // Click: display text `textNumber` in the message line for `textTime` seconds.
 class OnClickTextPrint : public host::Component {
 public:
-    int textNumber = 0;
+    host::TextNumber textNumber;
     float textTime = 0;
 
-    static void Describe(host::Schema<OnClickTextPrint>& s) {
-        s.Field("textNumber", &OnClickTextPrint::textNumber).DisplayText();
-        s.Field("textTime", &OnClickTextPrint::textTime);
-    }
+    OSSIVANE_FIELDS(OnClickTextPrint, textNumber, textTime);
 
     void Click() override;
 };
@@ -235,7 +167,7 @@ class OnDragRotate : public host::Component {
 public:
     float correction = 0;  // degrees
 
-    static void Describe(host::Schema<OnDragRotate>& s) { s.Field("correction", &OnDragRotate::correction); }
+    OSSIVANE_FIELDS(OnDragRotate, correction);
 
     void Created() override;
     void Drag() override;
@@ -252,11 +184,7 @@ public:
     float sortTime = 0;
     bool colliderOff = false;
 
-    static void Describe(host::Schema<OnDragRotateSort>& s) {
-        s.Field("interval", &OnDragRotateSort::interval);
-        s.Field("sortTime", &OnDragRotateSort::sortTime);
-        s.Field("colliderOff", &OnDragRotateSort::colliderOff);
-    }
+    OSSIVANE_FIELDS(OnDragRotateSort, interval, sortTime, colliderOff);
 
     void PointerUp() override;
 
@@ -271,9 +199,7 @@ class OnEnterActiveImage : public host::Component {
 public:
     host::ObjectRef image;
 
-    static void Describe(host::Schema<OnEnterActiveImage>& s) {
-        s.Field("image", &OnEnterActiveImage::image);
-    }
+    OSSIVANE_FIELDS(OnEnterActiveImage, image);
 
     void PointerEnter() override;
     void PointerExit() override;
@@ -284,9 +210,7 @@ class OnEnterObjectOnExitOnOff : public host::Component {
 public:
     std::vector<host::ObjectRef> onObjects;
 
-    static void Describe(host::Schema<OnEnterObjectOnExitOnOff>& s) {
-        s.Field("onObjects", &OnEnterObjectOnExitOnOff::onObjects);
-    }
+    OSSIVANE_FIELDS(OnEnterObjectOnExitOnOff, onObjects);
 
     void PointerEnter() override;
     void PointerExit() override;
@@ -300,15 +224,9 @@ public:
     bool on = false;
     host::ObjectRef zoomPapaer;
     int offArrowNumber_1Bottom_2Middle_3Top_4None = 0;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
 
-    static void Describe(host::Schema<PaperZoomToggle>& s) {
-        s.Field("on", &PaperZoomToggle::on);
-        s.Field("zoomPapaer", &PaperZoomToggle::zoomPapaer);
-        s.Field("offArrowNumber_1Bottom_2Middle_3Top_4None",
-                &PaperZoomToggle::offArrowNumber_1Bottom_2Middle_3Top_4None);
-        s.Field("sfxNumber", &PaperZoomToggle::sfxNumber).SoundEffect();
-    }
+    OSSIVANE_FIELDS(PaperZoomToggle, on, zoomPapaer, offArrowNumber_1Bottom_2Middle_3Top_4None, sfxNumber);
 
     void Click() override;
 };
@@ -323,11 +241,9 @@ public:
     host::ObjectRef selfBubble;
     std::vector<host::ObjectRef> Bubbles;
 
+    OSSIVANE_FIELDS(ThoughtSpeechBubble, self, itemString, selfBubble, Bubbles);
     static void Describe(host::Schema<ThoughtSpeechBubble>& s) {
-        s.Field("self", &ThoughtSpeechBubble::self);
-        s.Field("itemString", &ThoughtSpeechBubble::itemString);
-        s.Field("selfBubble", &ThoughtSpeechBubble::selfBubble);
-        s.Field("Bubbles", &ThoughtSpeechBubble::Bubbles).MinLength(2);
+        s.Refine(&ThoughtSpeechBubble::Bubbles).MinLength(2);
     }
 
     void Click() override;

@@ -19,13 +19,7 @@ public:
     float rotateZ = 0;      // degrees per cycle
     float rotateCycle = 0;  // seconds
 
-    static void Describe(host::Schema<KeepRotate>& s) {
-        s.Field("startRotate", &KeepRotate::startRotate);
-        s.Field("smoothStep", &KeepRotate::smoothStep);
-        s.Field("rotateObject", &KeepRotate::rotateObject);
-        s.Field("rotateZ", &KeepRotate::rotateZ);
-        s.Field("rotateCycle", &KeepRotate::rotateCycle);
-    }
+    OSSIVANE_FIELDS(KeepRotate, startRotate, smoothStep, rotateObject, rotateZ, rotateCycle);
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -45,14 +39,7 @@ public:
     float moveZ = 0;      // degrees on each side of the rest angle
     float delayTime = 0;  // seconds before the first swing
 
-    static void Describe(host::Schema<KeepShakeRotate>& s) {
-        s.Field("startShake", &KeepShakeRotate::startShake);
-        s.Field("smoothStep", &KeepShakeRotate::smoothStep);
-        s.Field("rotateObject", &KeepShakeRotate::rotateObject);
-        s.Field("time", &KeepShakeRotate::time);
-        s.Field("moveZ", &KeepShakeRotate::moveZ);
-        s.Field("delayTime", &KeepShakeRotate::delayTime);
-    }
+    OSSIVANE_FIELDS(KeepShakeRotate, startShake, smoothStep, rotateObject, time, moveZ, delayTime);
 
     host::Sequence FirstFrame() override;
     void Click() override;

@@ -16,13 +16,10 @@ namespace game {
 // After `delayTime`: music `bgmNumber`.
 class StartBGM : public host::Component {
 public:
-    int bgmNumber = 0;
+    host::MusicNumber bgmNumber;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartBGM>& s) {
-        s.Field("bgmNumber", &StartBGM::bgmNumber).Music();
-        s.Field("delayTime", &StartBGM::delayTime);
-    }
+    OSSIVANE_FIELDS(StartBGM, bgmNumber, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -33,10 +30,7 @@ public:
     host::ObjectRef colliderOffObject;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartColliderOff>& s) {
-        s.Field("colliderOffObject", &StartColliderOff::colliderOffObject);
-        s.Field("delayTime", &StartColliderOff::delayTime);
-    }
+    OSSIVANE_FIELDS(StartColliderOff, colliderOffObject, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -47,10 +41,7 @@ public:
     host::ObjectRef colliderOnObject;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartColliderOn>& s) {
-        s.Field("colliderOnObject", &StartColliderOn::colliderOnObject);
-        s.Field("delayTime", &StartColliderOn::delayTime);
-    }
+    OSSIVANE_FIELDS(StartColliderOn, colliderOnObject, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -61,10 +52,7 @@ public:
     host::ObjectRef colliderObject;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartColliderOff_On>& s) {
-        s.Field("colliderObject", &StartColliderOff_On::colliderObject);
-        s.Field("delayTime", &StartColliderOff_On::delayTime);
-    }
+    OSSIVANE_FIELDS(StartColliderOff_On, colliderObject, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -75,10 +63,7 @@ public:
     host::ObjectRef colliderObject;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartColliderOn_Off>& s) {
-        s.Field("colliderObject", &StartColliderOn_Off::colliderObject);
-        s.Field("delayTime", &StartColliderOn_Off::delayTime);
-    }
+    OSSIVANE_FIELDS(StartColliderOn_Off, colliderObject, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -90,16 +75,8 @@ public:
     host::ObjectRef moveObject;
     float moveX = 0, moveY = 0, moveTime = 0, delayTime = 0;
 
-    static void Describe(host::Schema<StartMove>& s) {
-        s.Field("colliderOff", &StartMove::colliderOff);
-        s.Field("move_SmoothStep", &StartMove::move_SmoothStep);
-        s.Field("move_SpeedUp", &StartMove::move_SpeedUp);
-        s.Field("moveObject", &StartMove::moveObject);
-        s.Field("moveX", &StartMove::moveX);
-        s.Field("moveY", &StartMove::moveY);
-        s.Field("moveTime", &StartMove::moveTime);
-        s.Field("delayTime", &StartMove::delayTime);
-    }
+    OSSIVANE_FIELDS(StartMove, colliderOff, move_SmoothStep, move_SpeedUp, moveObject, moveX, moveY, moveTime,
+                    delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -108,14 +85,10 @@ public:
 class StartObjectChange : public host::Component {
 public:
     host::ObjectRef changeObject;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartObjectChange>& s) {
-        s.Field("changeObject", &StartObjectChange::changeObject);
-        s.Field("sfxNumber", &StartObjectChange::sfxNumber).SoundEffect();
-        s.Field("delayTime", &StartObjectChange::delayTime);
-    }
+    OSSIVANE_FIELDS(StartObjectChange, changeObject, sfxNumber, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -127,19 +100,11 @@ public:
     bool fadeOut = false, colliderOff = false, smoothStep = false;
     host::ObjectRef fadeObject;
     float fadeTime = 0;
-    int sfxNumber = 0;
+    host::SoundOrNone sfxNumber;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartObjectFadeInOut>& s) {
-        using C = StartObjectFadeInOut;
-        s.Field("fadeOut", &C::fadeOut);
-        s.Field("colliderOff", &C::colliderOff);
-        s.Field("smoothStep", &C::smoothStep);
-        s.Field("fadeObject", &C::fadeObject);
-        s.Field("fadeTime", &C::fadeTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-        s.Field("delayTime", &C::delayTime);
-    }
+    OSSIVANE_FIELDS(StartObjectFadeInOut, fadeOut, colliderOff, smoothStep, fadeObject, fadeTime, sfxNumber,
+                    delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -151,11 +116,7 @@ public:
     std::vector<host::ObjectRef> onObjects, offObjects;
     float delayTime = 0;
 
-    static void Describe(host::Schema<StartObjectOnOff>& s) {
-        s.Field("onObjects", &StartObjectOnOff::onObjects);
-        s.Field("offObjects", &StartObjectOnOff::offObjects);
-        s.Field("delayTime", &StartObjectOnOff::delayTime);
-    }
+    OSSIVANE_FIELDS(StartObjectOnOff, onObjects, offObjects, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -167,16 +128,8 @@ public:
     host::ObjectRef rotateObject;
     float rotateX = 0, rotateY = 0, rotateZ = 0, rotateTime = 0, delayTime = 0;
 
-    static void Describe(host::Schema<StartRotate>& s) {
-        s.Field("colliderOff", &StartRotate::colliderOff);
-        s.Field("rotate_SmoothStep", &StartRotate::rotate_SmoothStep);
-        s.Field("rotateObject", &StartRotate::rotateObject);
-        s.Field("rotateX", &StartRotate::rotateX);
-        s.Field("rotateY", &StartRotate::rotateY);
-        s.Field("rotateZ", &StartRotate::rotateZ);
-        s.Field("rotateTime", &StartRotate::rotateTime);
-        s.Field("delayTime", &StartRotate::delayTime);
-    }
+    OSSIVANE_FIELDS(StartRotate, colliderOff, rotate_SmoothStep, rotateObject, rotateX, rotateY, rotateZ,
+                    rotateTime, delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -189,14 +142,8 @@ public:
     host::ObjectRef schaleChangeObject;
     float changeX = 0, changeY = 0, changeTime = 0, delayTime = 0;
 
-    static void Describe(host::Schema<StartScaleChange>& s) {
-        s.Field("colliderOff", &StartScaleChange::colliderOff);
-        s.Field("schaleChangeObject", &StartScaleChange::schaleChangeObject);
-        s.Field("changeX", &StartScaleChange::changeX);
-        s.Field("changeY", &StartScaleChange::changeY);
-        s.Field("changeTime", &StartScaleChange::changeTime);
-        s.Field("delayTime", &StartScaleChange::delayTime);
-    }
+    OSSIVANE_FIELDS(StartScaleChange, colliderOff, schaleChangeObject, changeX, changeY, changeTime,
+                    delayTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -207,16 +154,10 @@ class StartSFX : public host::Component {
 public:
     bool colliderOff = false;
     host::ObjectRef colliderOffObject;
-    int sfxNumber = 0;
+    host::SoundNumber sfxNumber;
     float delayTime = 0, colliderOffTimeControl = 0;
 
-    static void Describe(host::Schema<StartSFX>& s) {
-        s.Field("colliderOff", &StartSFX::colliderOff);
-        s.Field("colliderOffObject", &StartSFX::colliderOffObject);
-        s.Field("sfxNumber", &StartSFX::sfxNumber).SoundEffect();
-        s.Field("delayTime", &StartSFX::delayTime);
-        s.Field("colliderOffTimeControl", &StartSFX::colliderOffTimeControl);
-    }
+    OSSIVANE_FIELDS(StartSFX, colliderOff, colliderOffObject, sfxNumber, delayTime, colliderOffTimeControl);
 
     host::Sequence FirstFrame() override;
 };
@@ -228,14 +169,7 @@ public:
     host::ObjectRef shakeObject;
     float shakeX = 0, shakeY = 0, shakeCycle = 0, shakeTime = 0;
 
-    static void Describe(host::Schema<StartShake>& s) {
-        s.Field("loop", &StartShake::loop);
-        s.Field("shakeObject", &StartShake::shakeObject);
-        s.Field("shakeX", &StartShake::shakeX);
-        s.Field("shakeY", &StartShake::shakeY);
-        s.Field("shakeCycle", &StartShake::shakeCycle);
-        s.Field("shakeTime", &StartShake::shakeTime);
-    }
+    OSSIVANE_FIELDS(StartShake, loop, shakeObject, shakeX, shakeY, shakeCycle, shakeTime);
 
     host::Sequence FirstFrame() override;
 
@@ -249,10 +183,7 @@ public:
     host::ObjectRef colliderObject;
     float delayTime = 0;
 
-    static void Describe(host::Schema<OnEnableColliderOff_On>& s) {
-        s.Field("colliderObject", &OnEnableColliderOff_On::colliderObject);
-        s.Field("delayTime", &OnEnableColliderOff_On::delayTime);
-    }
+    OSSIVANE_FIELDS(OnEnableColliderOff_On, colliderObject, delayTime);
 
     host::Sequence Activated() override;
 };
@@ -265,15 +196,8 @@ public:
     host::ObjectRef fadeObject;
     float fadeTime = 0, delayTime = 0;
 
-    static void Describe(host::Schema<OnEnableObjectFadeInOut>& s) {
-        using C = OnEnableObjectFadeInOut;
-        s.Field("fadeIn", &C::fadeIn);
-        s.Field("fadeOut", &C::fadeOut);
-        s.Field("fadeOut_SmoothStep", &C::fadeOut_SmoothStep);
-        s.Field("fadeObject", &C::fadeObject);
-        s.Field("fadeTime", &C::fadeTime);
-        s.Field("delayTime", &C::delayTime);
-    }
+    OSSIVANE_FIELDS(OnEnableObjectFadeInOut, fadeIn, fadeOut, fadeOut_SmoothStep, fadeObject, fadeTime,
+                    delayTime);
 
     host::Sequence Activated() override;
 };
@@ -285,11 +209,7 @@ public:
     std::vector<host::ObjectRef> onObjects, offObjects;
     float delayTime = 0;
 
-    static void Describe(host::Schema<OnEnableObjectOnOff>& s) {
-        s.Field("onObjects", &OnEnableObjectOnOff::onObjects);
-        s.Field("offObjects", &OnEnableObjectOnOff::offObjects);
-        s.Field("delayTime", &OnEnableObjectOnOff::delayTime);
-    }
+    OSSIVANE_FIELDS(OnEnableObjectOnOff, onObjects, offObjects, delayTime);
 
     host::Sequence Activated() override;
 };

@@ -21,18 +21,6 @@ void Remove(host::Object& o) {
 
 }  // namespace
 
-void AudioManager::Describe(host::Schema<AudioManager>& s) {
-    s.Field("sfxClip", &AudioManager::sfxClip);
-    s.Field("bgmClip", &AudioManager::bgmClip);
-    s.Op("SFXPlay", &AudioManager::SFXPlay);
-    s.Op("BGMPlay", &AudioManager::BGMPlay);
-    s.Op("StopSFX", &AudioManager::StopSFX);
-    s.Op("StopBGM", &AudioManager::StopBGM);
-    s.Op("MasterSoundVolume", &AudioManager::MasterSoundVolume);
-    s.Op("BGMSoundVolume", &AudioManager::BGMSoundVolume);
-    s.Op("SFXSoundVolume", &AudioManager::SFXSoundVolume);
-}
-
 AudioManager::~AudioManager() {
     if (instance == this) instance = nullptr;
 }

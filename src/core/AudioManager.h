@@ -20,7 +20,9 @@ public:
     // The live audio manager: the first one created. A later one destroys its own object.
     static AudioManager* instance;
 
-    static void Describe(host::Schema<AudioManager>& s);
+    OSSIVANE_FIELDS(AudioManager, sfxClip, bgmClip);
+    OSSIVANE_OPERATIONS(SFXPlay, BGMPlay, StopSFX, StopBGM, MasterSoundVolume, BGMSoundVolume,
+                        SFXSoundVolume);
 
     ~AudioManager() override;
     void Created() override;

@@ -64,62 +64,13 @@ void SetAlpha(host::Object& o, float alpha) {
 void GameManager::Describe(host::Schema<GameManager>& s) {
     using G = GameManager;
     using host::ObjectRef;
-    s.Field("activateOption", &G::activateOption);
-    s.Field("inventory", &G::inventory);
-    s.Field("inventorys", &G::inventorys).MinLength(10);
-    s.Field("inventorys_choise", &G::inventorys_choise).MinLength(10);
-    s.Field("inventoryMove", &G::inventoryMove);
-    s.Field("inventoryMoveInt", &G::inventoryMoveInt);
-    s.Field("inventoryArrows", &G::inventoryArrows).MinLength(2);
-    s.Field("text", &G::text);
-    s.Field("itemText", &G::itemText);
-    s.Field("middleText", &G::middleText);
-    s.Field("endText", &G::endText);
-    s.Field("textArr", &G::textArr);
-    s.Field("clearTexts", &G::clearTexts);
-    s.Field("languageNumber", &G::languageNumber);
-    s.Field("nowPosition", &G::nowPosition);
-    s.Field("screenArrow", &G::screenArrow).MinLength(6);
-    s.Field("backGround_MainHall", &G::backGround_MainHall);
-    s.Field("backGround_AlchemistRoom", &G::backGround_AlchemistRoom);
-    s.Field("backGround_AstronomerRoom", &G::backGround_AstronomerRoom);
-    s.Field("backGround_BiologistRoom", &G::backGround_BiologistRoom);
-    s.Field("backGround_LastRoom", &G::backGround_LastRoom);
-    s.Field("fade", &G::fade);
-    s.Field("gameClearFade", &G::gameClearFade);
-    s.Field("gameClearFade_Dark", &G::gameClearFade_Dark);
-    s.Field("particles", &G::particles);
-    s.Field("selfBubble", &G::selfBubble);
-    s.Field("selfBubbleImages", &G::selfBubbleImages);
-    s.Field("steamManager", &G::steamManager);
-    // microscopeParticle is made by the microscope puzzle's code, not authored: not in the table.
+    s.Refine(&G::inventorys).MinLength(10);
+    s.Refine(&G::inventorys_choise).MinLength(10);
+    s.Refine(&G::inventoryArrows).MinLength(2);
+    s.Refine(&G::screenArrow).MinLength(6);
+    s.SameLength(&G::inventorys, &G::inventorys_choise);
 
-    // Object switches, texts, fades, music fades, bubbles, flashes.
-    s.Op("ActiveOn", &G::ActiveOn);
-    s.Op("ActiveOff", &G::ActiveOff);
-    s.Op("ColliderOn", &G::ColliderOn);
-    s.Op("ColliderOff", &G::ColliderOff);
-    s.Op("TransparencyOn", &G::TransparencyOn);
-    s.Op("TransparencyOff", &G::TransparencyOff);
-    s.Op("TextPrint", &G::TextPrint);
-    s.Op("ItemTextPrint", &G::ItemTextPrint);
-    s.Op("TextDel", &G::TextDel);
-    s.Op("ThoughtSpeechBubble", &G::ThoughtSpeechBubble);
-    s.Op("SelfThoughtSpeechBubble", &G::SelfThoughtSpeechBubble);
-    s.Op("ClearEffect", &G::ClearEffect);
-    s.Op("ClearEffectDark", &G::ClearEffectDark);
-    s.Op("FadeOutActiveOffFade", &G::FadeOutActiveOffFade);
-    s.Op("MiddleTextPrint", &G::MiddleTextPrint);
-    s.Op("FadeIn", &G::FadeIn);
-    s.Op("FadeOut", &G::FadeOut);
-    s.Op("BGMFadeInOut", &G::BGMFadeInOut);
-    s.Op("BGMFadeOut", &G::BGMFadeOut);
-    s.Op("BGMFadeIn", &G::BGMFadeIn);
-    s.Op("ThoughtSpeechBubbleC", &G::ThoughtSpeechBubbleC);
-    s.Op("ClearEffectC", &G::ClearEffectC);
-    s.Op("ClearEffectDarkC", &G::ClearEffectDarkC);
-
-    // Timed transforms. Overloads share a name; the shorter form comes first.
+    // Overloads share a name; the shorter form comes first.
     using Move4 = host::Sequence (G::*)(ObjectRef, float, float, float);
     using Move5 = host::Sequence (G::*)(ObjectRef, float, float, float, bool);
     using Rot5 = host::Sequence (G::*)(ObjectRef, float, float, float, float);
@@ -134,14 +85,10 @@ void GameManager::Describe(host::Schema<GameManager>& s) {
     s.Op("Move_SmoothStep", static_cast<Move5>(&G::Move_SmoothStep));
     s.Op("Move_SpeedUp", static_cast<Move4>(&G::Move_SpeedUp));
     s.Op("Move_SpeedUp", static_cast<Move5>(&G::Move_SpeedUp));
-    s.Op("MoveTowardsDirection", &G::MoveTowardsDirection);
-    s.Op("MoveTowardsDirection_SmoothStep", &G::MoveTowardsDirection_SmoothStep);
-    s.Op("MoveTowardsDirection_SpeedUp", &G::MoveTowardsDirection_SpeedUp);
     s.Op("Rotate", static_cast<Rot5>(&G::Rotate));
     s.Op("Rotate", static_cast<Rot6>(&G::Rotate));
     s.Op("Rotate_SmoothStep", static_cast<Rot5>(&G::Rotate_SmoothStep));
     s.Op("Rotate_SmoothStep", static_cast<Rot6>(&G::Rotate_SmoothStep));
-    s.Op("RotateChangeSpeed", &G::RotateChangeSpeed);
     s.Op("ScaleChange", static_cast<Move4>(&G::ScaleChange));
     s.Op("ScaleChange", static_cast<Move5>(&G::ScaleChange));
     s.Op("ScaleChange_SmoothStep", static_cast<Move4>(&G::ScaleChange_SmoothStep));
@@ -152,17 +99,10 @@ void GameManager::Describe(host::Schema<GameManager>& s) {
     s.Op("ObjectFadeOut", static_cast<Fade3>(&G::ObjectFadeOut));
     s.Op("ObjectFadeIn_ControlAlpa", static_cast<Alpa3>(&G::ObjectFadeIn_ControlAlpa));
     s.Op("ObjectFadeIn_ControlAlpa", static_cast<Alpa4>(&G::ObjectFadeIn_ControlAlpa));
-    s.Op("ObjectFadeIn_SmoothStep", &G::ObjectFadeIn_SmoothStep);
     s.Op("ObjectFadeOut_SmoothStep", static_cast<Fade2>(&G::ObjectFadeOut_SmoothStep));
     s.Op("ObjectFadeOut_SmoothStep", static_cast<Fade3>(&G::ObjectFadeOut_SmoothStep));
-    s.Op("TextFadeIn", &G::TextFadeIn);
-    s.Op("TextFadeOut", &G::TextFadeOut);
-    s.Op("Start", &G::Start);
-    s.Op("StartShake", &G::StartShake);
-
-    // The view and inventory bar operations add themselves to the table where they are defined.
-    DescribeViews(s);
-    DescribeInventory(s);
+    s.Op("CameraMove", static_cast<void (G::*)(float, float)>(&G::CameraMove));
+    s.Op("CameraMove", static_cast<void (G::*)(float, float, float)>(&G::CameraMove));
 }
 
 GameManager::~GameManager() {

@@ -63,6 +63,24 @@ public:
     // The live game manager: the most recently created one.
     static GameManager* instance;
 
+    OSSIVANE_FIELDS(GameManager, activateOption, inventory, inventorys, inventorys_choise, inventoryMove,
+                    inventoryMoveInt, inventoryArrows, text, itemText, middleText, endText, textArr,
+                    clearTexts, languageNumber, nowPosition, screenArrow, backGround_MainHall,
+                    backGround_AlchemistRoom, backGround_AstronomerRoom, backGround_BiologistRoom,
+                    backGround_LastRoom, fade, gameClearFade, gameClearFade_Dark, particles, selfBubble,
+                    selfBubbleImages, steamManager);
+    // microscopeParticle is made by the microscope puzzle's code, not authored: not in the table.
+    // Every operation; the overloaded ones are in Describe (src/core/GameManager.cpp).
+    OSSIVANE_OPERATIONS(ActiveOn, ActiveOff, ColliderOn, ColliderOff, TransparencyOn, TransparencyOff,
+                        TextPrint, ItemTextPrint, TextDel, ThoughtSpeechBubble, SelfThoughtSpeechBubble,
+                        ClearEffect, ClearEffectDark, FadeOutActiveOffFade, MiddleTextPrint, FadeIn, FadeOut,
+                        BGMFadeInOut, BGMFadeOut, BGMFadeIn, ThoughtSpeechBubbleC, ClearEffectC,
+                        ClearEffectDarkC, MoveTowardsDirection, MoveTowardsDirection_SmoothStep,
+                        MoveTowardsDirection_SpeedUp, RotateChangeSpeed, ObjectFadeIn_SmoothStep, TextFadeIn,
+                        TextFadeOut, Start, StartShake, ScreenArrowTop, ScreenArrowBottom, ScreenArrowMiddle,
+                        ScreenArrowScroll, ScreenArrowNone, ScreenArrowByCode, CameraMoveFade, CameraSort,
+                        ResetBackGround, useItem, InventoryMove, OffInventoryArrow,
+                        OffInventoryArrowItemMove);
     static void Describe(host::Schema<GameManager>& s);
 
     GameManager() = default;
@@ -165,8 +183,6 @@ public:
     host::Sequence CameraMoveFade(float x, float y, float time);
     void CameraSort();
     void ResetBackGround(host::ObjectRef backGround);
-    // Adds the view operations to the field table; called from Describe.
-    static void DescribeViews(host::Schema<GameManager>& s);
 
     // ---- inventory bar ----
     // Declared here; defined in src/inventory/GameManagerInventory.cpp.
@@ -174,8 +190,6 @@ public:
     host::Sequence InventoryMove();
     host::Sequence OffInventoryArrow();
     host::Sequence OffInventoryArrowItemMove();
-    // Adds the inventory bar operations to the field table; called from Describe.
-    static void DescribeInventory(host::Schema<GameManager>& s);
 
 private:
     // The running thought bubble: its Sequence and its four object fades. A new bubble stops these

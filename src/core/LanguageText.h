@@ -11,11 +11,9 @@ namespace game {
 
 class LanguageText : public host::Component {
 public:
-    int textNumber = 0;  // display text shown by the label
+    host::TextNumber textNumber;  // display text shown by the label
 
-    static void Describe(host::Schema<LanguageText>& s) {
-        s.template Field<int>("textNumber", &LanguageText::textNumber).DisplayText();
-    }
+    OSSIVANE_FIELDS(LanguageText, textNumber);
 
     // Writes the label at once, and again in any frame whose language differs from the one it
     // last wrote. Without a game manager or a text label nothing changes.

@@ -6,9 +6,9 @@
 namespace game {
 
 void RegisterCore(host::Registry& r) {
-    r.Add<GameManager>("GameManager");
-    r.Add<AudioManager>("AudioManager");
-    r.Add<LanguageText>("LanguageText");
+    r.Add<GameManager>();
+    r.Add<AudioManager>();
+    r.Add<LanguageText>();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 struct TextClass {
     std::vector<std::string> text;
 
-    static void Describe(host::Schema<TextClass>& s) { s.Field("text", &TextClass::text); }
+    OSSIVANE_FIELDS(TextClass, text);
 };
 
 }  // namespace game

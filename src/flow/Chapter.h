@@ -19,13 +19,8 @@ public:
     host::ObjectRef jewel;
     host::ObjectRef continueButton;
 
-    static void Describe(host::Schema<ChapterClear>& s) {
-        s.Field("jewelryBox", &ChapterClear::jewelryBox);
-        s.Field("jewelryBoxBackground", &ChapterClear::jewelryBoxBackground);
-        s.Field("jewel", &ChapterClear::jewel);
-        s.Field("continueButton", &ChapterClear::continueButton);
-        s.Op("Clear", &ChapterClear::Clear);
-    }
+    OSSIVANE_FIELDS(ChapterClear, jewelryBox, jewelryBoxBackground, jewel, continueButton);
+    OSSIVANE_OPERATIONS(Clear);
     void Click() override;
     host::Sequence Clear();
 
@@ -52,22 +47,12 @@ public:
     std::vector<host::ObjectRef> clearOnObjects3;
     std::vector<host::ObjectRef> clearOffObjects3;
 
+    OSSIVANE_FIELDS(ChapterClearContinueButton, resetBackGround, fadeInTime, delayTime, fadeOutTime,
+                    jewelryBox, jewelryBoxBackground, jewelrys, mainHallShadow, clearOnObjects1,
+                    clearOffObjects1, clearOnObjects2, clearOffObjects2, clearOnObjects3, clearOffObjects3);
+    OSSIVANE_OPERATIONS(ReturnMainHall);
     static void Describe(host::Schema<ChapterClearContinueButton>& s) {
-        s.Field("resetBackGround", &ChapterClearContinueButton::resetBackGround);
-        s.Field("fadeInTime", &ChapterClearContinueButton::fadeInTime);
-        s.Field("delayTime", &ChapterClearContinueButton::delayTime);
-        s.Field("fadeOutTime", &ChapterClearContinueButton::fadeOutTime);
-        s.Field("jewelryBox", &ChapterClearContinueButton::jewelryBox);
-        s.Field("jewelryBoxBackground", &ChapterClearContinueButton::jewelryBoxBackground);
-        s.Field("jewelrys", &ChapterClearContinueButton::jewelrys).MinLength(3);
-        s.Field("mainHallShadow", &ChapterClearContinueButton::mainHallShadow);
-        s.Field("clearOnObjects1", &ChapterClearContinueButton::clearOnObjects1);
-        s.Field("clearOffObjects1", &ChapterClearContinueButton::clearOffObjects1);
-        s.Field("clearOnObjects2", &ChapterClearContinueButton::clearOnObjects2);
-        s.Field("clearOffObjects2", &ChapterClearContinueButton::clearOffObjects2);
-        s.Field("clearOnObjects3", &ChapterClearContinueButton::clearOnObjects3);
-        s.Field("clearOffObjects3", &ChapterClearContinueButton::clearOffObjects3);
-        s.Op("ReturnMainHall", &ChapterClearContinueButton::ReturnMainHall);
+        s.Refine(&ChapterClearContinueButton::jewelrys).MinLength(3);
     }
     void Click() override;
     host::Sequence ReturnMainHall();
@@ -89,27 +74,15 @@ public:
     host::ObjectRef ending;
     host::ObjectRef door;
     host::ObjectRef ghost;
-    int doorSfxNumber1 = 0;
-    int doorSfxNumber2 = 0;
-    int doorSfxNumber3 = 0;
-    int ghostSfxNumber = 0;
+    host::SoundOrNone doorSfxNumber1;
+    host::SoundOrNone doorSfxNumber2;
+    host::SoundOrNone doorSfxNumber3;
+    host::SoundOrNone ghostSfxNumber;
     std::vector<host::ObjectRef> hideObjects;
 
-    static void Describe(host::Schema<Ending>& s) {
-        s.Field("fadeInTime", &Ending::fadeInTime);
-        s.Field("delayTime1", &Ending::delayTime1);
-        s.Field("fadeOutTime", &Ending::fadeOutTime);
-        s.Field("delayTime2", &Ending::delayTime2);
-        s.Field("ending", &Ending::ending);
-        s.Field("door", &Ending::door);
-        s.Field("ghost", &Ending::ghost);
-        s.Field("doorSfxNumber1", &Ending::doorSfxNumber1).SoundEffect();
-        s.Field("doorSfxNumber2", &Ending::doorSfxNumber2).SoundEffect();
-        s.Field("doorSfxNumber3", &Ending::doorSfxNumber3).SoundEffect();
-        s.Field("ghostSfxNumber", &Ending::ghostSfxNumber).SoundEffect();
-        s.Field("hideObjects", &Ending::hideObjects);
-        s.Op("End", &Ending::End);
-    }
+    OSSIVANE_FIELDS(Ending, fadeInTime, delayTime1, fadeOutTime, delayTime2, ending, door, ghost,
+                    doorSfxNumber1, doorSfxNumber2, doorSfxNumber3, ghostSfxNumber, hideObjects);
+    OSSIVANE_OPERATIONS(End);
     void Click() override;
     host::Sequence End();
 };

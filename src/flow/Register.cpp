@@ -5,18 +5,18 @@
 namespace game {
 
 void RegisterFlow(host::Registry& r) {
-    r.Add<GamePlay>("GamePlay");
-    r.Add<DoubleClickToSelectInitialLanguage>("DoubleClickToSelectInitialLanguage");
-    r.Add<StartLanguageExit>("StartLanguageExit");
-    r.Add<StartScript>("StartScript");
-    r.Add<StartMenuFadeOut>("StartMenuFadeOut");
-    r.Add<GameQuit>("GameQuit");
-    r.Add<MoreGames>("MoreGames");
-    r.Add<OpenURL>("OpenURL");
-    r.Add<PatternMotion>("PatternMotion");
-    r.Add<ChapterClear>("ChapterClear");
-    r.Add<ChapterClearContinueButton>("ChapterClearContinueButton");
-    r.Add<Ending>("Ending");
+    r.Add<GamePlay>();
+    r.Add<DoubleClickToSelectInitialLanguage>();
+    r.Add<StartLanguageExit>();
+    r.Add<StartScript>();
+    r.Add<StartMenuFadeOut>();
+    r.Add<GameQuit>();
+    r.Add<MoreGames>();
+    r.Add<OpenURL>();
+    r.Add<PatternMotion>();
+    r.Add<ChapterClear>();
+    r.Add<ChapterClearContinueButton>();
+    r.Add<Ending>();
 }
 
 }  // namespace game

@@ -21,16 +21,8 @@ public:
     host::ObjectRef shadow;                            // travels with the camera through the main hall
     host::ObjectRef newGameProductionClickPrevention;  // blocks clicks during the intro
 
-    static void Describe(host::Schema<GamePlay>& s) {
-        s.Field("fast", &GamePlay::fast);
-        s.Field("onObjects", &GamePlay::onObjects);
-        s.Field("offObjects", &GamePlay::offObjects);
-        s.Field("shadow", &GamePlay::shadow);
-        s.Field("newGameProductionClickPrevention", &GamePlay::newGameProductionClickPrevention);
-        s.Op("NewGame", &GamePlay::NewGame);
-        s.Op("LoadGame", &GamePlay::LoadGame);
-        s.Op("Fast", &GamePlay::Fast);
-    }
+    OSSIVANE_FIELDS(GamePlay, fast, onObjects, offObjects, shadow, newGameProductionClickPrevention);
+    OSSIVANE_OPERATIONS(NewGame, LoadGame, Fast);
     void Click() override;
     host::Sequence NewGame();
     host::Sequence LoadGame();
@@ -49,12 +41,8 @@ public:
     host::ObjectRef menuFade;                      // activated when the title menu is entered
     float doubleClickTime = 0.5f;
 
-    static void Describe(host::Schema<DoubleClickToSelectInitialLanguage>& s) {
-        s.Field("optionCheck", &DoubleClickToSelectInitialLanguage::optionCheck);
-        s.Field("optionLanguages", &DoubleClickToSelectInitialLanguage::optionLanguages);
-        s.Field("menuFade", &DoubleClickToSelectInitialLanguage::menuFade);
-        s.Field("doubleClickTime", &DoubleClickToSelectInitialLanguage::doubleClickTime);
-    }
+    OSSIVANE_FIELDS(DoubleClickToSelectInitialLanguage, optionCheck, optionLanguages, menuFade,
+                    doubleClickTime);
     host::Sequence FirstFrame() override;
     void Click() override;
     bool Armed() const { return click; }
@@ -71,11 +59,7 @@ public:
     std::vector<host::ObjectRef> optionLanguages;
     host::ObjectRef menuFade;
 
-    static void Describe(host::Schema<StartLanguageExit>& s) {
-        s.Field("optionCheck", &StartLanguageExit::optionCheck);
-        s.Field("optionLanguages", &StartLanguageExit::optionLanguages);
-        s.Field("menuFade", &StartLanguageExit::menuFade);
-    }
+    OSSIVANE_FIELDS(StartLanguageExit, optionCheck, optionLanguages, menuFade);
     void Click() override;
 };
 
@@ -89,21 +73,21 @@ void ConfirmFirstLanguage(const host::ObjectRef& optionCheck,
 class StartScript : public host::Component {
 public:
     host::ObjectRef fade;
-    static void Describe(host::Schema<StartScript>& s) { s.Field("fade", &StartScript::fade); }
+    OSSIVANE_FIELDS(StartScript, fade);
     host::Sequence FirstFrame() override;
 };
 
 // Fades its own object out over 7 seconds on its first frame.
 class StartMenuFadeOut : public host::Component {
 public:
-    static void Describe(host::Schema<StartMenuFadeOut>&) {}
+    OSSIVANE_FIELDS(StartMenuFadeOut);
     host::Sequence FirstFrame() override;
 };
 
 // The title's quit button (the options are not saved here; the options menu's quit saves them).
 class GameQuit : public host::Component {
 public:
-    static void Describe(host::Schema<GameQuit>&) {}
+    OSSIVANE_FIELDS(GameQuit);
     void Click() override;
 };
 
@@ -114,11 +98,7 @@ public:
     host::ObjectRef steamManager;
     std::string steamUrl;
     std::string appStoreUrl;
-    static void Describe(host::Schema<MoreGames>& s) {
-        s.Field("steamManager", &MoreGames::steamManager);
-        s.Field("steamUrl", &MoreGames::steamUrl);
-        s.Field("appStoreUrl", &MoreGames::appStoreUrl);
-    }
+    OSSIVANE_FIELDS(MoreGames, steamManager, steamUrl, appStoreUrl);
     void Click() override;
 };
 
@@ -126,7 +106,7 @@ public:
 class OpenURL : public host::Component {
 public:
     std::string url;
-    static void Describe(host::Schema<OpenURL>& s) { s.Field("url", &OpenURL::url); }
+    OSSIVANE_FIELDS(OpenURL, url);
     void Click() override;
 };
 
@@ -144,13 +124,7 @@ public:
     host::ObjectRef scaleChange;
     float scaleChangeTime = 10;
 
-    static void Describe(host::Schema<PatternMotion>& s) {
-        s.Field("pattern1", &PatternMotion::pattern1);
-        s.Field("pattern2", &PatternMotion::pattern2);
-        s.Field("moveTime", &PatternMotion::moveTime);
-        s.Field("scaleChange", &PatternMotion::scaleChange);
-        s.Field("scaleChangeTime", &PatternMotion::scaleChangeTime);
-    }
+    OSSIVANE_FIELDS(PatternMotion, pattern1, pattern2, moveTime, scaleChange, scaleChangeTime);
     host::Sequence FirstFrame() override;
 
 private:

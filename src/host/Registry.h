@@ -1,7 +1,10 @@
-// The one registry of component classes. Every class is added by name in an explicit
-// registration function (see src/Registration.h); nothing registers itself.
+// The registry of component classes. Every class is added in an explicit registration function
+// (see src/Registration.h), one line per class, `r.Add<StartMove>()`; nothing registers itself.
+// The registered name is the class's own, from its OSSIVANE_FIELDS line. A second class under a
+// name already taken stops the program, naming both classes. Tests fill registries of their own.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,10 +27,11 @@ struct ComponentInfo {
 class Registry {
 public:
     template <class T>
-    void Add(const char* name) {
+    void Add() {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(HasFields<T>::value, "the class needs its own OSSIVANE_FIELDS line");
         ComponentInfo info;
-        info.name = name;
+        info.name = T::kTypeName;
         info.record = &InfoOf<T>();
         info.type = typeid(T);
         info.make = [] { return std::make_unique<T>(); };
@@ -35,14 +39,17 @@ public:
     }
     const ComponentInfo* Find(std::string_view name) const;
     const ComponentInfo* Find(std::type_index type) const;
-    const std::vector<ComponentInfo>& All() const { return infos_; }
+    const std::deque<ComponentInfo>& All() const { return infos_; }
 
 private:
+    // Adds the class; the same class again changes nothing, another class under a taken name is
+    // fatal.
     void Insert(ComponentInfo info);
-    std::vector<ComponentInfo> infos_;
+    std::deque<ComponentInfo> infos_;  // entries stay put as classes are added: components point at them
 };
 
-// The process's registry, filled once by the registration function before any scene loads.
+// The process's registry, filled once by the registration function before any scene loads, and
+// the one a World reads unless it is given another.
 Registry& Components();
 
 }  // namespace host

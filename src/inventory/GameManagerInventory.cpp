@@ -40,13 +40,6 @@ void Rest(const host::ObjectRef& bar) {
 
 }  // namespace
 
-void GameManager::DescribeInventory(host::Schema<GameManager>& s) {
-    s.Op("useItem", &GameManager::useItem);
-    s.Op("InventoryMove", &GameManager::InventoryMove);
-    s.Op("OffInventoryArrow", &GameManager::OffInventoryArrow);
-    s.Op("OffInventoryArrowItemMove", &GameManager::OffInventoryArrowItemMove);
-}
-
 void GameManager::useItem() {
     const int s = inventory.inventorySelectInt;
     if (!Inventory::IsSlot(s)) {

@@ -35,13 +35,8 @@ struct Inventory {
 
     Inventory() : haveItem(kSlots), itemImages(kSlots) {}
 
-    static void Describe(host::Schema<Inventory>& s) {
-        s.Field("haveItem", &Inventory::haveItem);
-        s.Field("haveItemNames", &Inventory::haveItemNames);
-        s.Field("inventorySelectInt", &Inventory::inventorySelectInt);
-        s.Field("inventorySelectString", &Inventory::inventorySelectString);
-        s.Field("itemImages", &Inventory::itemImages);
-    }
+    OSSIVANE_FIELDS(Inventory, haveItem, haveItemNames, inventorySelectInt, inventorySelectString,
+                    itemImages);
 
     // ---- slot layout ----
     // Local x and y of slot `slot` in the bar's frame (an image keeps its own z there).

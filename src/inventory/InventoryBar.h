@@ -19,11 +19,11 @@ public:
     std::vector<host::ObjectRef> inventorys;         // the ten normal frames
     std::vector<host::ObjectRef> inventorys_choise;  // the ten highlighted frames
 
+    OSSIVANE_FIELDS(InventoryScript, choise, number, inventorys, inventorys_choise);
     static void Describe(host::Schema<InventoryScript>& s) {
-        s.Field("choise", &InventoryScript::choise);
-        s.Field("number", &InventoryScript::number);
-        s.Field("inventorys", &InventoryScript::inventorys).MinLength(10);
-        s.Field("inventorys_choise", &InventoryScript::inventorys_choise).MinLength(10);
+        s.Refine(&InventoryScript::inventorys).MinLength(10);
+        s.Refine(&InventoryScript::inventorys_choise).MinLength(10);
+        s.SameLength(&InventoryScript::inventorys, &InventoryScript::inventorys_choise);
     }
 
     void Click() override;
@@ -44,12 +44,7 @@ public:
     float moveX = 0;            // world units along the bar's x; negative towards the second page
     float moveTime = 0;         // seconds
 
-    static void Describe(host::Schema<InventoryMove>& s) {
-        s.Field("arrow", &InventoryMove::arrow);
-        s.Field("inventory", &InventoryMove::inventory);
-        s.Field("moveX", &InventoryMove::moveX);
-        s.Field("moveTime", &InventoryMove::moveTime);
-    }
+    OSSIVANE_FIELDS(InventoryMove, arrow, inventory, moveX, moveTime);
 
     void Click() override;
     host::Sequence Slide();

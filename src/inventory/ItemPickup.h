@@ -22,29 +22,21 @@ public:
     host::ObjectRef itemImage;          // the item's image in the inventory bar
     std::vector<host::ObjectRef> onObjects;
     std::vector<host::ObjectRef> offObjects;
-    int falseTextNumber = 0;  // display text of a wrong attempt; 0: none
+    host::TextOrNone falseTextNumber;  // display text of a wrong attempt
     float falseStringTime = 0;
-    int falseSFXNumber = 0;  // sound effect of a wrong attempt; 0: none
+    host::SoundOrNone falseSFXNumber;  // sound effect of a wrong attempt
     std::vector<host::ObjectRef> falseOnObjects;
     std::vector<host::ObjectRef> falseOffObjects;
     std::vector<host::ObjectRef> bubbles;  // empty, or thought bubble frame and picture
     host::ObjectRef selfBubble;            // picture for the player's own bubble, or none
 
+    OSSIVANE_FIELDS(ItemPickup, useItem, needItemString, itemName, itemImage, onObjects, offObjects,
+                    falseTextNumber, falseStringTime, falseSFXNumber, falseOnObjects, falseOffObjects,
+                    bubbles, selfBubble);
+    // Also for the classes made from this one.
     template <class T>
-    static void DescribeShared(host::Schema<T>& s) {
-        s.template Field<bool>("useItem", &T::useItem);
-        s.template Field<host::OptString>("needItemString", &T::needItemString);
-        s.template Field<std::vector<std::string>>("itemName", &T::itemName).MinLength(1);
-        s.template Field<host::ObjectRef>("itemImage", &T::itemImage);
-        s.template Field<std::vector<host::ObjectRef>>("onObjects", &T::onObjects);
-        s.template Field<std::vector<host::ObjectRef>>("offObjects", &T::offObjects);
-        s.template Field<int>("falseTextNumber", &T::falseTextNumber).DisplayText();
-        s.template Field<float>("falseStringTime", &T::falseStringTime);
-        s.template Field<int>("falseSFXNumber", &T::falseSFXNumber).SoundEffect();
-        s.template Field<std::vector<host::ObjectRef>>("falseOnObjects", &T::falseOnObjects);
-        s.template Field<std::vector<host::ObjectRef>>("falseOffObjects", &T::falseOffObjects);
-        s.template Field<std::vector<host::ObjectRef>>("bubbles", &T::bubbles);
-        s.template Field<host::ObjectRef>("selfBubble", &T::selfBubble);
+    static void Describe(host::Schema<T>& s) {
+        s.Refine(&ItemPickup::itemName).MinLength(1);
     }
 
     host::Sequence FirstFrame() override;
@@ -67,7 +59,7 @@ private:
 
 class GetItem : public ItemPickup {
 public:
-    static void Describe(host::Schema<GetItem>& s) { DescribeShared(s); }
+    OSSIVANE_FIELDS_FROM(GetItem, ItemPickup);
     void Click() override;
 };
 
@@ -76,15 +68,9 @@ public:
     bool noPlaySFX = false;          // no pick-up sound
     bool noActiveOff = false;        // the item's object stays active after the pick-up
     bool noPrintItemString = false;  // the item's name is not shown
-    int SFXNumber = 0;               // the pick-up sound
+    host::SoundNumber SFXNumber;     // the pick-up sound
 
-    static void Describe(host::Schema<GetItemExtension>& s) {
-        DescribeShared(s);
-        s.Field("noPlaySFX", &GetItemExtension::noPlaySFX);
-        s.Field("noActiveOff", &GetItemExtension::noActiveOff);
-        s.Field("noPrintItemString", &GetItemExtension::noPrintItemString);
-        s.Field("SFXNumber", &GetItemExtension::SFXNumber).SoundEffect();
-    }
+    OSSIVANE_FIELDS_FROM(GetItemExtension, ItemPickup, noPlaySFX, noActiveOff, noPrintItemString, SFXNumber);
     void Click() override;
 };
 
@@ -96,12 +82,7 @@ public:
     float itemTargetY = 0;
     float moveTime = 0;  // seconds
 
-    static void Describe(host::Schema<ItemMove>& s) {
-        s.Field("item", &ItemMove::item);
-        s.Field("itemTargetX", &ItemMove::itemTargetX);
-        s.Field("itemTargetY", &ItemMove::itemTargetY);
-        s.Field("moveTime", &ItemMove::moveTime);
-    }
+    OSSIVANE_FIELDS(ItemMove, item, itemTargetX, itemTargetY, moveTime);
 
     void Click() override;
 

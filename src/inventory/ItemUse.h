@@ -21,32 +21,18 @@ public:
     bool deleteCollider = false;          // a successful use switches the target's collider off
     host::OptString nowPosition;          // the view the target reacts in; empty or null: a room overview
     std::vector<std::string> itemString;  // the accepted item names
-    int trueSoundNumber = 0;              // played on every success, whatever its value
+    host::SoundNumber trueSoundNumber;    // played on every success, whatever its value
     std::vector<host::ObjectRef> activeOnObject;
     std::vector<host::ObjectRef> activeOffObject;
-    int falseSoundNumber = 0;  // 0: none
-    int falseTextNumber = 0;   // 0: none
+    host::SoundOrNone falseSoundNumber;
+    host::TextOrNone falseTextNumber;
     float falseTextTime = 0;
     std::vector<host::ObjectRef> bubbles;  // empty, or thought bubble frame and picture
     host::ObjectRef selfBubble;
 
-    template <class T>
-    static void DescribeShared(host::Schema<T>& s) {
-        s.template Field<bool>("useItem", &T::useItem);
-        s.template Field<bool>("deleteObject", &T::deleteObject);
-        s.template Field<bool>("deleteCollider", &T::deleteCollider);
-        s.template Field<host::OptString>("nowPosition", &T::nowPosition);
-        s.template Field<std::vector<std::string>>("itemString", &T::itemString);
-        s.template Field<int>("trueSoundNumber", &T::trueSoundNumber).SoundEffect();
-        s.template Field<std::vector<host::ObjectRef>>("activeOnObject", &T::activeOnObject);
-        s.template Field<std::vector<host::ObjectRef>>("activeOffObject", &T::activeOffObject);
-        s.template Field<int>("falseSoundNumber", &T::falseSoundNumber).SoundEffect();
-        s.template Field<int>("falseTextNumber", &T::falseTextNumber).DisplayText();
-        s.template Field<float>("falseTextTime", &T::falseTextTime);
-        s.template Field<std::vector<host::ObjectRef>>("bubbles", &T::bubbles);
-        s.template Field<host::ObjectRef>("selfBubble", &T::selfBubble);
-    }
-    static void Describe(host::Schema<UseItem>& s) { DescribeShared(s); }
+    OSSIVANE_FIELDS(UseItem, useItem, deleteObject, deleteCollider, nowPosition, itemString, trueSoundNumber,
+                    activeOnObject, activeOffObject, falseSoundNumber, falseTextNumber, falseTextTime,
+                    bubbles, selfBubble);
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -70,20 +56,8 @@ public:
     float rotateX = 0, rotateY = 0, rotateZ = 0;  // local Euler angle offset, degrees
     float moveTime = 0;                           // seconds, each half
 
-    static void Describe(host::Schema<UseItem_FalseMoveReturn>& s) {
-        DescribeShared(s);
-        s.Field("colliderOff", &UseItem_FalseMoveReturn::colliderOff);
-        s.Field("move_SmoothStep", &UseItem_FalseMoveReturn::move_SmoothStep);
-        s.Field("move_SpeedUp", &UseItem_FalseMoveReturn::move_SpeedUp);
-        s.Field("rotate_SmoothStep", &UseItem_FalseMoveReturn::rotate_SmoothStep);
-        s.Field("moveObject", &UseItem_FalseMoveReturn::moveObject);
-        s.Field("moveX", &UseItem_FalseMoveReturn::moveX);
-        s.Field("moveY", &UseItem_FalseMoveReturn::moveY);
-        s.Field("rotateX", &UseItem_FalseMoveReturn::rotateX);
-        s.Field("rotateY", &UseItem_FalseMoveReturn::rotateY);
-        s.Field("rotateZ", &UseItem_FalseMoveReturn::rotateZ);
-        s.Field("moveTime", &UseItem_FalseMoveReturn::moveTime);
-    }
+    OSSIVANE_FIELDS_FROM(UseItem_FalseMoveReturn, UseItem, colliderOff, move_SmoothStep, move_SpeedUp,
+                         rotate_SmoothStep, moveObject, moveX, moveY, rotateX, rotateY, rotateZ, moveTime);
 
     void Click() override;
 
@@ -115,12 +89,7 @@ public:
     float bounceY = 0;        // drop height
     float bounceTime = 0.3f;  // seconds of the drop; the rebound takes as long again
 
-    static void Describe(host::Schema<PlacementBounce>& s) {
-        s.Field("colliderOff", &PlacementBounce::colliderOff);
-        s.Field("bounceObject", &PlacementBounce::bounceObject);
-        s.Field("bounceY", &PlacementBounce::bounceY);
-        s.Field("bounceTime", &PlacementBounce::bounceTime);
-    }
+    OSSIVANE_FIELDS(PlacementBounce, colliderOff, bounceObject, bounceY, bounceTime);
 
     host::Sequence FirstFrame() override;
 };
@@ -134,13 +103,7 @@ public:
     float bounceTime1 = 0;  // seconds of the drop
     float bounceTime2 = 0;  // seconds of each half of the rebound
 
-    static void Describe(host::Schema<PlacementBounceCustom>& s) {
-        s.Field("colliderOff", &PlacementBounceCustom::colliderOff);
-        s.Field("bounceY1", &PlacementBounceCustom::bounceY1);
-        s.Field("bounceY2", &PlacementBounceCustom::bounceY2);
-        s.Field("bounceTime1", &PlacementBounceCustom::bounceTime1);
-        s.Field("bounceTime2", &PlacementBounceCustom::bounceTime2);
-    }
+    OSSIVANE_FIELDS(PlacementBounceCustom, colliderOff, bounceY1, bounceY2, bounceTime1, bounceTime2);
 
     host::Sequence FirstFrame() override;
 };

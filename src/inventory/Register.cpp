@@ -6,15 +6,15 @@
 namespace game {
 
 void RegisterInventory(host::Registry& r) {
-    r.Add<InventoryScript>("InventoryScript");
-    r.Add<InventoryMove>("InventoryMove");
-    r.Add<GetItem>("GetItem");
-    r.Add<GetItemExtension>("GetItemExtension");
-    r.Add<ItemMove>("ItemMove");
-    r.Add<UseItem>("UseItem");
-    r.Add<UseItem_FalseMoveReturn>("UseItem_FalseMoveReturn");
-    r.Add<PlacementBounce>("PlacementBounce");
-    r.Add<PlacementBounceCustom>("PlacementBounceCustom");
+    r.Add<InventoryScript>();
+    r.Add<InventoryMove>();
+    r.Add<GetItem>();
+    r.Add<GetItemExtension>();
+    r.Add<ItemMove>();
+    r.Add<UseItem>();
+    r.Add<UseItem_FalseMoveReturn>();
+    r.Add<PlacementBounce>();
+    r.Add<PlacementBounceCustom>();
 }
 
 }  // namespace game

@@ -10,26 +10,6 @@ namespace game {
 
 // ---- CameraZoom ----------------------------------------------------------------------------
 
-void CameraZoom::Describe(host::Schema<CameraZoom>& s) {
-    using T = CameraZoom;
-    s.Field("colliderOff", &T::colliderOff);
-    s.Field("nowPosition", &T::nowPosition);
-    s.Field("changePosition", &T::changePosition);
-    s.Field("backGround", &T::backGround);
-    s.Field("moveX", &T::moveX);
-    s.Field("moveY", &T::moveY);
-    s.Field("zoomX", &T::zoomX);
-    s.Field("zoomY", &T::zoomY);
-    s.Field("arrowNuber_Bottom1_Middle2_Top3_None4", &T::arrowNuber_Bottom1_Middle2_Top3_None4);
-    s.Field("onObjects", &T::onObjects);
-    s.Field("offObjects", &T::offObjects);
-    s.Field("transparencyOnObjects", &T::transparencyOnObjects);
-    s.Field("transparencyOffObjects", &T::transparencyOffObjects);
-    s.Field("colliderOnObjects", &T::colliderOnObjects);
-    s.Field("colliderOffObjects", &T::colliderOffObjects);
-    s.Op("Zoom", &T::Zoom);
-}
-
 host::Sequence CameraZoom::FirstFrame() {
     nav::EmptyToNull(nowPosition);
     nav::EmptyToNull(changePosition);
@@ -70,21 +50,6 @@ void CameraZoom::Zoom() {
 }
 
 // ---- CameraMove ----------------------------------------------------------------------------
-
-void CameraMove::Describe(host::Schema<CameraMove>& s) {
-    using T = CameraMove;
-    s.Field("fade", &T::fade);
-    s.Field("fadeTime", &T::fadeTime);
-    s.Field("bgmChange", &T::bgmChange);
-    s.Field("nowPosition", &T::nowPosition);
-    s.Field("changePosition", &T::changePosition);
-    s.Field("bgmNumber", &T::bgmNumber).Music();
-    s.Field("moveX", &T::moveX);
-    s.Field("moveY", &T::moveY);
-    s.Field("Arrow_Bottom1_Middle2_Top3_None4", &T::Arrow_Bottom1_Middle2_Top3_None4);
-    s.Op("Move", &T::Move);
-    s.Op("ScreenArrow", &T::ScreenArrow);
-}
 
 host::Sequence CameraMove::FirstFrame() {
     nav::EmptyToNull(nowPosition);
@@ -127,15 +92,6 @@ void CameraMove::ScreenArrow() {
 
 // ---- CameraSort ----------------------------------------------------------------------------
 
-void CameraSort::Describe(host::Schema<CameraSort>& s) {
-    using T = CameraSort;
-    s.Field("nowPosition", &T::nowPosition);
-    s.Field("sortObjects", &T::sortObjects);
-    s.Field("changePosX", &T::changePosX);
-    s.Field("changePosY", &T::changePosY);
-    s.Field("delayTime", &T::delayTime);
-}
-
 host::Sequence CameraSort::FirstFrame() {
     nav::EmptyToNull(nowPosition);
     mainCamera = host::MainCamera();
@@ -158,12 +114,6 @@ host::Sequence CameraSort::Sort() {
 // ---- StartScreenArrowControl ---------------------------------------------------------------
 
 void StartScreenArrowControl::Describe(host::Schema<StartScreenArrowControl>& s) {
-    using T = StartScreenArrowControl;
-    s.Field("bottom", &T::bottom);
-    s.Field("top", &T::top);
-    s.Field("middle", &T::middle);
-    s.Field("none", &T::none);
-    s.Field("delayTime", &T::delayTime);
     s.Tag("sets-arrow-mode");
 }
 
@@ -198,11 +148,6 @@ constexpr float kRippleGrowth = 15.0f;
 constexpr float kRippleStartScale = 10.0f;
 constexpr float kRippleLinger = 0.5f;
 }  // namespace
-
-void MainCamera::Describe(host::Schema<MainCamera>& s) {
-    s.Field("onClickEffect", &MainCamera::onClickEffect);
-    s.Field("clickEffect", &MainCamera::clickEffect);
-}
 
 void MainCamera::EveryFrame() {
     if (!host::PointerPressed()) return;

@@ -33,7 +33,10 @@ public:
 
     static constexpr float kFadeTime = 0.15f;
 
-    static void Describe(host::Schema<CameraZoom>& s);
+    OSSIVANE_FIELDS(CameraZoom, colliderOff, nowPosition, changePosition, backGround, moveX, moveY, zoomX,
+                    zoomY, arrowNuber_Bottom1_Middle2_Top3_None4, onObjects, offObjects,
+                    transparencyOnObjects, transparencyOffObjects, colliderOnObjects, colliderOffObjects);
+    OSSIVANE_OPERATIONS(Zoom);
     host::Sequence FirstFrame() override;
     void Click() override;
     // The zoom itself, without fade.
@@ -50,11 +53,13 @@ public:
     bool bgmChange = false;
     host::OptString nowPosition;
     host::OptString changePosition;
-    int bgmNumber = 0;
+    host::MusicNumber bgmNumber;
     int moveX = 0, moveY = 0;                  // the camera step, in screens
     int Arrow_Bottom1_Middle2_Top3_None4 = 0;  // applied only on the faded path
 
-    static void Describe(host::Schema<CameraMove>& s);
+    OSSIVANE_FIELDS(CameraMove, fade, fadeTime, bgmChange, nowPosition, changePosition, bgmNumber, moveX,
+                    moveY, Arrow_Bottom1_Middle2_Top3_None4);
+    OSSIVANE_OPERATIONS(Move, ScreenArrow);
     host::Sequence FirstFrame() override;
     void Click() override;
     void Move();
@@ -72,7 +77,7 @@ public:
     float delayTime = 0.15f;
     host::ObjectRef mainCamera;  // cached on the first frame
 
-    static void Describe(host::Schema<CameraSort>& s);
+    OSSIVANE_FIELDS(CameraSort, nowPosition, sortObjects, changePosX, changePosY, delayTime);
     host::Sequence FirstFrame() override;
     void Click() override;
 
@@ -86,6 +91,7 @@ public:
     bool bottom = false, top = false, middle = false, none = false;
     float delayTime = 0;
 
+    OSSIVANE_FIELDS(StartScreenArrowControl, bottom, top, middle, none, delayTime);
     static void Describe(host::Schema<StartScreenArrowControl>& s);
     host::Sequence FirstFrame() override;
 
@@ -98,7 +104,7 @@ public:
     bool onClickEffect = false;
     host::ObjectRef clickEffect;  // the ripple's template
 
-    static void Describe(host::Schema<MainCamera>& s);
+    OSSIVANE_FIELDS(MainCamera, onClickEffect, clickEffect);
     void EveryFrame() override;
 
 private:

@@ -117,19 +117,4 @@ void GameManager::ResetBackGround(host::ObjectRef backGround) {
     bg->SetLocalScale({1, 1, 1});
 }
 
-void GameManager::DescribeViews(host::Schema<GameManager>& s) {
-    using G = GameManager;
-    s.Op("ScreenArrowTop", &G::ScreenArrowTop);
-    s.Op("ScreenArrowBottom", &G::ScreenArrowBottom);
-    s.Op("ScreenArrowMiddle", &G::ScreenArrowMiddle);
-    s.Op("ScreenArrowScroll", &G::ScreenArrowScroll);
-    s.Op("ScreenArrowNone", &G::ScreenArrowNone);
-    s.Op("ScreenArrowByCode", &G::ScreenArrowByCode);
-    s.Op("CameraMove", static_cast<void (G::*)(float, float)>(&G::CameraMove));
-    s.Op("CameraMove", static_cast<void (G::*)(float, float, float)>(&G::CameraMove));
-    s.Op("CameraMoveFade", &G::CameraMoveFade);
-    s.Op("CameraSort", &G::CameraSort);
-    s.Op("ResetBackGround", &G::ResetBackGround);
-}
-
 }  // namespace game

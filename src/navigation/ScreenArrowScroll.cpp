@@ -10,22 +10,6 @@ namespace game {
 
 // ---- continuous pan ------------------------------------------------------------------------
 
-void ScreenArrowScroll_Left::Describe(host::Schema<ScreenArrowScroll_Left>& s) {
-    using T = ScreenArrowScroll_Left;
-    s.Field("moveObject", static_cast<host::ObjectRef T::*>(&ScrollArrow::moveObject));
-    s.Field("moveSpeed", static_cast<float T::*>(&ScrollArrow::moveSpeed));
-    s.Field("maxX", static_cast<float T::*>(&ScrollArrow::maxX));
-    s.Field("minX", static_cast<float T::*>(&ScrollArrow::minX));
-}
-
-void ScreenArrowScroll_Right::Describe(host::Schema<ScreenArrowScroll_Right>& s) {
-    using T = ScreenArrowScroll_Right;
-    s.Field("moveObject", static_cast<host::ObjectRef T::*>(&ScrollArrow::moveObject));
-    s.Field("moveSpeed", static_cast<float T::*>(&ScrollArrow::moveSpeed));
-    s.Field("maxX", static_cast<float T::*>(&ScrollArrow::maxX));
-    s.Field("minX", static_cast<float T::*>(&ScrollArrow::minX));
-}
-
 // The arrow is shown and no fade runs. Presses, releases and keys outside the gate are ignored.
 bool ScrollArrow::Gate() {
     GameManager* gm = GameManager::instance;
@@ -94,26 +78,6 @@ host::Sequence ScrollArrow::MoveObject() {
 }
 
 // ---- step arrows ---------------------------------------------------------------------------
-
-void ScreenArrowScroll_Left_ver2::Describe(host::Schema<ScreenArrowScroll_Left_ver2>& s) {
-    using T = ScreenArrowScroll_Left_ver2;
-    s.Field("minX", &T::minX);
-    s.Field("moveX", static_cast<float T::*>(&StepArrow::moveX));
-    s.Field("moveTime", static_cast<float T::*>(&StepArrow::moveTime));
-    s.Field("mainHallshadow", static_cast<host::ObjectRef T::*>(&StepArrow::mainHallshadow));
-    s.Field("mainHallFade", static_cast<host::ObjectRef T::*>(&StepArrow::mainHallFade));
-    s.Field("anotherArrow", static_cast<host::ObjectRef T::*>(&StepArrow::anotherArrow));
-}
-
-void ScreenArrowScroll_Right_ver2::Describe(host::Schema<ScreenArrowScroll_Right_ver2>& s) {
-    using T = ScreenArrowScroll_Right_ver2;
-    s.Field("maxX", &T::maxX);
-    s.Field("moveX", static_cast<float T::*>(&StepArrow::moveX));
-    s.Field("moveTime", static_cast<float T::*>(&StepArrow::moveTime));
-    s.Field("mainHallshadow", static_cast<host::ObjectRef T::*>(&StepArrow::mainHallshadow));
-    s.Field("mainHallFade", static_cast<host::ObjectRef T::*>(&StepArrow::mainHallFade));
-    s.Field("anotherArrow", static_cast<host::ObjectRef T::*>(&StepArrow::anotherArrow));
-}
 
 // Shown, no fade, and no step running (mainHallFade is active during a step).
 bool StepArrow::Gate() {

@@ -42,13 +42,13 @@ private:
 class ScreenArrowScroll_Left : public ScrollArrow {
 public:
     ScreenArrowScroll_Left() : ScrollArrow(host::Key::Left) {}
-    static void Describe(host::Schema<ScreenArrowScroll_Left>& s);
+    OSSIVANE_FIELDS(ScreenArrowScroll_Left, moveObject, moveSpeed, maxX, minX);
 };
 
 class ScreenArrowScroll_Right : public ScrollArrow {
 public:
     ScreenArrowScroll_Right() : ScrollArrow(host::Key::Right) {}
-    static void Describe(host::Schema<ScreenArrowScroll_Right>& s);
+    OSSIVANE_FIELDS(ScreenArrowScroll_Right, moveObject, moveSpeed, maxX, minX);
 };
 
 // One step per click or key press. `limit` is minX for the left arrow and maxX for the right.
@@ -84,7 +84,8 @@ class ScreenArrowScroll_Left_ver2 : public StepArrow {
 public:
     float minX = 0;
     ScreenArrowScroll_Left_ver2() : StepArrow(-1) {}
-    static void Describe(host::Schema<ScreenArrowScroll_Left_ver2>& s);
+    OSSIVANE_FIELDS(ScreenArrowScroll_Left_ver2, minX, moveX, moveTime, mainHallshadow, mainHallFade,
+                    anotherArrow);
 
 protected:
     float Limit() const override { return minX; }
@@ -94,7 +95,8 @@ class ScreenArrowScroll_Right_ver2 : public StepArrow {
 public:
     float maxX = 0;
     ScreenArrowScroll_Right_ver2() : StepArrow(1) {}
-    static void Describe(host::Schema<ScreenArrowScroll_Right_ver2>& s);
+    OSSIVANE_FIELDS(ScreenArrowScroll_Right_ver2, maxX, moveX, moveTime, mainHallshadow, mainHallFade,
+                    anotherArrow);
 
 protected:
     float Limit() const override { return maxX; }

@@ -23,12 +23,11 @@ constexpr int kTrapSound = 54;
 }  // namespace
 
 void ScreenArrow_Bottom::Describe(host::Schema<ScreenArrow_Bottom>& s) {
-    s.Field("longFadePlace", &ScreenArrow_Bottom::longFadePlace);
-    s.Field("mainHallObjects", &ScreenArrow_Bottom::mainHallObjects).MinLength(16);
-    s.Field("alchemistRoomObjects", &ScreenArrow_Bottom::alchemistRoomObjects).MinLength(25);
-    s.Field("astronomerRoomObjects", &ScreenArrow_Bottom::astronomerRoomObjects).MinLength(23);
-    s.Field("biologistRoomObjects", &ScreenArrow_Bottom::biologistRoomObjects).MinLength(25);
-    s.Field("lastRoomObjects", &ScreenArrow_Bottom::lastRoomObjects).MinLength(37);
+    s.Refine(&ScreenArrow_Bottom::mainHallObjects).MinLength(16);
+    s.Refine(&ScreenArrow_Bottom::alchemistRoomObjects).MinLength(25);
+    s.Refine(&ScreenArrow_Bottom::astronomerRoomObjects).MinLength(23);
+    s.Refine(&ScreenArrow_Bottom::biologistRoomObjects).MinLength(25);
+    s.Refine(&ScreenArrow_Bottom::lastRoomObjects).MinLength(37);
 }
 
 bool ScreenArrow_Bottom::Ready() {

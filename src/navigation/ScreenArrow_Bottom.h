@@ -29,6 +29,8 @@ public:
     static constexpr float kShortFade = 0.15f;
     static constexpr float kLongFade = 1.0f;
 
+    OSSIVANE_FIELDS(ScreenArrow_Bottom, longFadePlace, mainHallObjects, alchemistRoomObjects,
+                    astronomerRoomObjects, biologistRoomObjects, lastRoomObjects);
     static void Describe(host::Schema<ScreenArrow_Bottom>& s);
 
     void Click() override;

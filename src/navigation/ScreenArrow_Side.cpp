@@ -149,21 +149,7 @@ void SideArrow::CameraSort() {
     }
 }
 
-void ScreenArrow_Left::Describe(host::Schema<ScreenArrow_Left>& s) {
-    s.Field("smoothMove", static_cast<float ScreenArrow_Left::*>(&SideArrow::smoothMove));
-    s.Field("RightArrow", &ScreenArrow_Left::RightArrow);
-}
-
-void ScreenArrow_Right::Describe(host::Schema<ScreenArrow_Right>& s) {
-    s.Field("smoothMove", static_cast<float ScreenArrow_Right::*>(&SideArrow::smoothMove));
-    s.Field("leftArrow", &ScreenArrow_Right::leftArrow);
-}
-
 // ---- top arrow -----------------------------------------------------------------------------
-
-void ScreenArrow_Top::Describe(host::Schema<ScreenArrow_Top>& s) {
-    s.Field("longFadePlace", &ScreenArrow_Top::longFadePlace);
-}
 
 bool ScreenArrow_Top::Ready() {
     GameManager* gm = GameManager::instance;

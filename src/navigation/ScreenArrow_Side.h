@@ -63,7 +63,7 @@ class ScreenArrow_Left : public SideArrow {
 public:
     host::ObjectRef RightArrow;
     ScreenArrow_Left() : SideArrow(-1) {}
-    static void Describe(host::Schema<ScreenArrow_Left>& s);
+    OSSIVANE_FIELDS(ScreenArrow_Left, smoothMove, RightArrow);
 
 protected:
     host::ObjectRef OtherArrow() const override { return RightArrow; }
@@ -73,7 +73,7 @@ class ScreenArrow_Right : public SideArrow {
 public:
     host::ObjectRef leftArrow;
     ScreenArrow_Right() : SideArrow(1) {}
-    static void Describe(host::Schema<ScreenArrow_Right>& s);
+    OSSIVANE_FIELDS(ScreenArrow_Right, smoothMove, leftArrow);
 
 protected:
     host::ObjectRef OtherArrow() const override { return leftArrow; }
@@ -83,7 +83,7 @@ class ScreenArrow_Top : public host::Component {
 public:
     std::vector<std::string> longFadePlace;
 
-    static void Describe(host::Schema<ScreenArrow_Top>& s);
+    OSSIVANE_FIELDS(ScreenArrow_Top, longFadePlace);
     void Click() override;
     void EveryFrame() override;
 

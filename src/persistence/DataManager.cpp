@@ -69,25 +69,7 @@ int ItemImageSlot(float x, float y) {
 }
 
 void DataManager::Describe(host::Schema<DataManager>& s) {
-    s.Field("languageCheck", &DataManager::languageCheck);
-    s.Field("steamManager", &DataManager::steamManager);
-    s.Field("resolutionCheck", &DataManager::resolutionCheck);
-    s.Field("materSlider", &DataManager::materSlider);
-    s.Field("bgmSlider", &DataManager::bgmSlider);
-    s.Field("sfxSlider", &DataManager::sfxSlider);
-    s.Field("onOffObjects0", &DataManager::onOffObjects0);
-    s.Field("onOffObjects1", &DataManager::onOffObjects1);
-    s.Field("onOffObjects2", &DataManager::onOffObjects2);
-    s.Field("onOffObjects3", &DataManager::onOffObjects3);
-    s.Field("onOffObjects4", &DataManager::onOffObjects4).MinLength(1);
-    s.Field("itemImage", &DataManager::itemImage);
-    s.Field("inventoryArrow", &DataManager::inventoryArrow);
-    s.Field("mainHallShadow", &DataManager::mainHallShadow);
-    s.Op("SaveData", &DataManager::SaveData);
-    s.Op("LoadData", &DataManager::LoadData);
-    s.Op("SaveOptionData", &DataManager::SaveOptionData);
-    s.Op("LoadOptionData", &DataManager::LoadOptionData);
-    s.Op("OptionLoad", &DataManager::OptionLoad);
+    s.Refine(&DataManager::onOffObjects4).MinLength(1);
 }
 
 DataManager::~DataManager() {

@@ -40,6 +40,10 @@ public:
     // The live data manager: the most recently created one.
     static DataManager* instance;
 
+    OSSIVANE_FIELDS(DataManager, languageCheck, steamManager, resolutionCheck, materSlider, bgmSlider,
+                    sfxSlider, onOffObjects0, onOffObjects1, onOffObjects2, onOffObjects3, onOffObjects4,
+                    itemImage, inventoryArrow, mainHallShadow);
+    OSSIVANE_OPERATIONS(SaveData, LoadData, SaveOptionData, LoadOptionData, OptionLoad);
     static void Describe(host::Schema<DataManager>& s);
 
     ~DataManager() override;

@@ -12,7 +12,7 @@ namespace game {
 class OptionIcon : public host::Component {
 public:
     host::ObjectRef option;
-    static void Describe(host::Schema<OptionIcon>& s) { s.Field("option", &OptionIcon::option); }
+    OSSIVANE_FIELDS(OptionIcon, option);
     void Click() override;
 };
 
@@ -22,11 +22,7 @@ public:
     host::ObjectRef option;
     host::ObjectRef exitSure;
     host::ObjectRef resetSure;
-    static void Describe(host::Schema<OptionExit>& s) {
-        s.Field("option", &OptionExit::option);
-        s.Field("exitSure", &OptionExit::exitSure);
-        s.Field("resetSure", &OptionExit::resetSure);
-    }
+    OSSIVANE_FIELDS(OptionExit, option, exitSure, resetSure);
     void Click() override;
 };
 
@@ -35,10 +31,7 @@ class ChangeLanguage : public host::Component {
 public:
     host::ObjectRef check;  // transform of the language check mark
     int languageNumber = 0;
-    static void Describe(host::Schema<ChangeLanguage>& s) {
-        s.Field("check", &ChangeLanguage::check);
-        s.Field("languageNumber", &ChangeLanguage::languageNumber);
-    }
+    OSSIVANE_FIELDS(ChangeLanguage, check, languageNumber);
     void Click() override;
 };
 
@@ -51,13 +44,7 @@ public:
     int resolutionX = 1920;
     int resolutionY = 1080;
     bool fullScreen = false;
-    static void Describe(host::Schema<ChangeResolution>& s) {
-        s.Field("steamManager", &ChangeResolution::steamManager);
-        s.Field("check", &ChangeResolution::check);
-        s.Field("resolutionX", &ChangeResolution::resolutionX);
-        s.Field("resolutionY", &ChangeResolution::resolutionY);
-        s.Field("fullScreen", &ChangeResolution::fullScreen);
-    }
+    OSSIVANE_FIELDS(ChangeResolution, steamManager, check, resolutionX, resolutionY, fullScreen);
     void Click() override;
 };
 
@@ -65,9 +52,7 @@ public:
 class ChangeResolutionCover : public host::Component {
 public:
     host::ObjectRef steamManager;
-    static void Describe(host::Schema<ChangeResolutionCover>& s) {
-        s.Field("steamManager", &ChangeResolutionCover::steamManager);
-    }
+    OSSIVANE_FIELDS(ChangeResolutionCover, steamManager);
     host::Sequence FirstFrame() override;
 };
 
@@ -77,12 +62,8 @@ public:
     host::ObjectRef sure;
     host::ObjectRef Yes;
     host::ObjectRef No;
-    static void Describe(host::Schema<Option_GameExit_Reset_Button>& s) {
-        s.Field("sure", &Option_GameExit_Reset_Button::sure);
-        s.Field("Yes", &Option_GameExit_Reset_Button::Yes);
-        s.Field("No", &Option_GameExit_Reset_Button::No);
-        s.Op("OnSure", &Option_GameExit_Reset_Button::OnSure);
-    }
+    OSSIVANE_FIELDS(Option_GameExit_Reset_Button, sure, Yes, No);
+    OSSIVANE_OPERATIONS(OnSure);
     void Click() override;
     host::Sequence OnSure();
 };
@@ -93,12 +74,8 @@ public:
     host::ObjectRef sure;
     host::ObjectRef Yes;
     host::ObjectRef No;
-    static void Describe(host::Schema<Option_GameExit_Reset_No_Button>& s) {
-        s.Field("sure", &Option_GameExit_Reset_No_Button::sure);
-        s.Field("Yes", &Option_GameExit_Reset_No_Button::Yes);
-        s.Field("No", &Option_GameExit_Reset_No_Button::No);
-        s.Op("OffSure", &Option_GameExit_Reset_No_Button::OffSure);
-    }
+    OSSIVANE_FIELDS(Option_GameExit_Reset_No_Button, sure, Yes, No);
+    OSSIVANE_OPERATIONS(OffSure);
     void Click() override;
     host::Sequence OffSure();
 };
@@ -109,17 +86,14 @@ class Option_GameExit_Reset_Yes_Button : public host::Component {
 public:
     bool exit = false;
     bool reset = false;
-    static void Describe(host::Schema<Option_GameExit_Reset_Yes_Button>& s) {
-        s.Field("exit", &Option_GameExit_Reset_Yes_Button::exit);
-        s.Field("reset", &Option_GameExit_Reset_Yes_Button::reset);
-    }
+    OSSIVANE_FIELDS(Option_GameExit_Reset_Yes_Button, exit, reset);
     void Click() override;
 };
 
 // Keeps the picture at 16:9 with bars, once, when created, on the camera of its own object.
 class CameraResolution : public host::Component {
 public:
-    static void Describe(host::Schema<CameraResolution>&) {}
+    OSSIVANE_FIELDS(CameraResolution);
     void Created() override;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 class SaveData : public host::Component {
 public:
     host::OptString nowPosition;  // the view it works in; empty: room overviews
-    static void Describe(host::Schema<SaveData>& s) { s.Field("nowPosition", &SaveData::nowPosition); }
+    OSSIVANE_FIELDS(SaveData, nowPosition);
     host::Sequence FirstFrame() override;
     void Click() override;
 };
@@ -22,11 +22,8 @@ class DoesSaveExist : public host::Component {
 public:
     host::ObjectRef menuFade;
     host::ObjectRef steamManager;
-    static void Describe(host::Schema<DoesSaveExist>& s) {
-        s.Field("menuFade", &DoesSaveExist::menuFade);
-        s.Field("steamManager", &DoesSaveExist::steamManager);
-        s.Tag("moves-camera");
-    }
+    OSSIVANE_FIELDS(DoesSaveExist, menuFade, steamManager);
+    static void Describe(host::Schema<DoesSaveExist>& s) { s.Tag("moves-camera"); }
     host::Sequence FirstFrame() override;
 };
 

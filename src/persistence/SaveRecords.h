@@ -26,19 +26,8 @@ struct GameData {
     std::vector<bool> objectActive4;
     float cameraPositionY = 0;  // the main camera's local y
 
-    static void Describe(host::Schema<GameData>& s) {
-        s.Field("haveItem", &GameData::haveItem);
-        s.Field("haveItemNames", &GameData::haveItemNames);
-        s.Field("itemImages", &GameData::itemImages);
-        s.Field("itemImageX", &GameData::itemImageX);
-        s.Field("itemImageY", &GameData::itemImageY);
-        s.Field("objectActive0", &GameData::objectActive0);
-        s.Field("objectActive1", &GameData::objectActive1);
-        s.Field("objectActive2", &GameData::objectActive2);
-        s.Field("objectActive3", &GameData::objectActive3);
-        s.Field("objectActive4", &GameData::objectActive4);
-        s.Field("cameraPositionY", &GameData::cameraPositionY);
-    }
+    OSSIVANE_FIELDS(GameData, haveItem, haveItemNames, itemImages, itemImageX, itemImageY, objectActive0,
+                    objectActive1, objectActive2, objectActive3, objectActive4, cameraPositionY);
 };
 
 // The option file. resolutionPosX is the local x of the resolution check mark, which encodes the
@@ -50,13 +39,7 @@ struct OptionData {
     float bgmVolume = 0;
     float effectVolume = 0;
 
-    static void Describe(host::Schema<OptionData>& s) {
-        s.Field("languageNumber", &OptionData::languageNumber);
-        s.Field("resolutionPosX", &OptionData::resolutionPosX);
-        s.Field("masterVolume", &OptionData::masterVolume);
-        s.Field("bgmVolume", &OptionData::bgmVolume);
-        s.Field("effectVolume", &OptionData::effectVolume);
-    }
+    OSSIVANE_FIELDS(OptionData, languageNumber, resolutionPosX, masterVolume, bgmVolume, effectVolume);
 };
 
 }  // namespace game

@@ -143,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Json& s) { FirstComponent(s, "Game Manager")["inventoryArrows"] = {"Bar/Next"}; },
                  "Game Manager: GameManager.inventoryArrows: has 1 entry, but the code uses entries up to 1 "
                  "(needs 2)"},
+        SlipCase{
+            "ArraysReadTogetherWithUnequalLengths",
+            [](Json& s) {
+                AddRoot(s, Obj("Pieces", Json::array({{{"type", "PhotoPieceClear"},
+                                                       {"photoPieces", {"Key", "Door"}},
+                                                       {"clearX", {1, 2}},
+                                                       {"clearY", {1}}}})));
+            },
+            "Pieces: PhotoPieceClear: photoPieces has 2 entries, clearX has 2 and clearY has 1, but they "
+            "are read together (entry i of one goes with entry i of the others)"},
         SlipCase{"EmptyItemNameList", [](Json& s) { FirstComponent(s, "Key")["itemName"] = Json::array(); },
                  "Key: GetItem.itemName: has 0 entries, but the code uses entries up to 0 (needs 1)"},
         SlipCase{"SoundEffectPastTheClips", [](Json& s) { Lamp(s)["sfxNumber"] = 4; },

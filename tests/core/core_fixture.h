@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Registration.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/headless/Headless.h"
@@ -18,7 +19,7 @@ namespace coretest {
 // the clicks that reach its object.
 struct Caller : host::Component {
     int clicks = 0;
-    static void Describe(host::Schema<Caller>&) {}
+    OSSIVANE_FIELDS(Caller);
     void Click() override { ++clicks; }
 };
 
@@ -30,7 +31,7 @@ inline constexpr const char* kScene = R"({"objects": [
      "nowPosition": "Authored",
      "textArr": [{"text": ["zero", "one"]}, {"text": ["null", "eins"]}]}]},
   {"name": "Audio", "components": [{"type": "AudioManager"}]},
-  {"name": "Caller", "components": [{"type": "CoreTestCaller"}]},
+  {"name": "Caller", "components": [{"type": "Caller"}]},
   {"name": "Camera", "position": [0, 0, -100], "camera": {"main": true}},
   {"name": "UI", "children": [
     {"name": "Text", "text": {"text": ""}},
@@ -46,13 +47,12 @@ inline constexpr const char* kScene = R"({"objects": [
     {"name": "Bubble", "active": false, "sprite": {}},
     {"name": "Picture", "active": false, "sprite": {}}]},
   {"name": "Box", "position": [10, 20, 5], "sprite": {}, "collider": {"rect": [100, 100]},
-   "components": [{"type": "CoreTestCaller"}]}
+   "components": [{"type": "Caller"}]}
 ]})";
 
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::Components().Add<Caller>("CoreTestCaller");
         auto r = host.LoadJson(kScene);
         ASSERT_TRUE(r.ok) << (r.problems.empty() ? "" : r.problems[0]);
         host.world().echoLog = false;
@@ -80,7 +80,15 @@ protected:
     }
     float Mixer(const char* p) { return host::GetMixerFloat(p).value_or(12345.0f); }
 
-    engine::HeadlessHost host;
+    // The game's classes and the test's caller, in a registry of the test's own.
+    static host::Registry Classes() {
+        host::Registry r;
+        game::RegisterGame(r);
+        r.Add<Caller>();
+        return r;
+    }
+    host::Registry classes_ = Classes();
+    engine::HeadlessHost host{std::string(), &classes_};
     game::GameManager* gm = nullptr;
     game::AudioManager* am = nullptr;
     Caller* caller = nullptr;

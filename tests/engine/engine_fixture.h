@@ -19,7 +19,7 @@ struct Recorder : host::Component {
         return j;
     }
     std::string tag;
-    static void Describe(host::Schema<Recorder>& s) { s.Field("tag", &Recorder::tag); }
+    OSSIVANE_FIELDS(Recorder, tag);
     void Note(const char* what) {
         Journal().push_back((tag.empty() ? GetObject().Name() : tag) + ":" + what);
     }
@@ -44,24 +44,26 @@ struct Recorder : host::Component {
 // A component whose operations tests drive through the host's call-by-name.
 struct Probe : host::Component {
     int calls = 0;
-    static void Describe(host::Schema<Probe>& s) { s.Op("Ping", &Probe::Ping); }
+    OSSIVANE_FIELDS(Probe);
+    OSSIVANE_OPERATIONS(Ping);
     void Ping() {
         ++calls;
         host::Log("ping");
     }
 };
 
-inline void RegisterTestComponents() {
-    host::Components().Add<Recorder>("Recorder");
-    host::Components().Add<Probe>("Probe");
+// The engine tests' own classes, in a registry of their own (the game's classes are not in it).
+inline void RegisterTestComponents(host::Registry& registry) {
+    registry.Add<Recorder>();
+    registry.Add<Probe>();
 }
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTestComponents();
+        RegisterTestComponents(registry_);
         Recorder::Journal().clear();
-        host_ = std::make_unique<engine::HeadlessHost>();
+        host_ = std::make_unique<engine::HeadlessHost>(std::string(), &registry_);
         host_->world().echoLog = false;
     }
     void Load(const std::string& json) {
@@ -83,6 +85,7 @@ protected:
             if (e.find(":frame") == std::string::npos) out.push_back(e);
         return out;
     }
+    host::Registry registry_;  // scenes of this test name these classes; a test may add more
     std::unique_ptr<engine::HeadlessHost> host_;
 };
 

@@ -120,14 +120,11 @@ TEST_F(EngineTest, TemplatesWithOverridesAndRelativePaths) {
 struct Linker : host::Component {
     host::ObjectRef target;
     std::vector<host::ObjectRef> many;
-    static void Describe(host::Schema<Linker>& s) {
-        s.Field("target", &Linker::target);
-        s.Field("many", &Linker::many);
-    }
+    OSSIVANE_FIELDS(Linker, target, many);
 };
 
 TEST_F(EngineTest, CopiesRepointReferencesIntoTheCopy) {
-    host::Components().Add<Linker>("Linker");
+    registry_.Add<Linker>();
     Load(R"({"objects": [{"name": "Outside"},
              {"name": "Ripple", "active": false, "components": [{"type": "Linker", "target": "./Ring",
                "many": ["Outside", "Ripple/Ring"]}], "children": [{"name": "Ring"}]}]})");
@@ -266,11 +263,11 @@ TEST_F(EngineTest, OnlyWebAddressesAreOpened) {
 namespace {
 struct Texts : host::Component {
     std::vector<std::string> lines;
-    static void Describe(host::Schema<Texts>& s) { s.Field("lines", &Texts::lines); }
+    OSSIVANE_FIELDS(Texts, lines);
 };
 
 TEST_F(EngineTest, FieldValuesCanComeFromAnIncludedFile) {
-    host::Components().Add<Texts>("Texts");
+    registry_.Add<Texts>();
     auto dir = std::filesystem::temp_directory_path() / ("ossivane-include-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "texts");
     std::ofstream(dir / "texts" / "en.json") << R"(["Hello", "World"])";
@@ -292,14 +289,11 @@ namespace {
 struct Numbers : host::Component {
     int count = 0;
     float size = 0;
-    static void Describe(host::Schema<Numbers>& s) {
-        s.Field("count", &Numbers::count);
-        s.Field("size", &Numbers::size);
-    }
+    OSSIVANE_FIELDS(Numbers, count, size);
 };
 
 TEST_F(EngineTest, NumbersOutsideTheirTypeAreProblems) {
-    host::Components().Add<Numbers>("Numbers");
+    registry_.Add<Numbers>();
     for (const char* bad : {R"("count": 4294967296)", R"("count": -3000000000)", R"("size": 1e300)"}) {
         auto r = H().LoadJson(
             std::string(R"({"objects": [{"name": "N", "components": [{"type": "Numbers", )") + bad + "}]}]}");

@@ -7,7 +7,7 @@ namespace {
 
 struct Steps : host::Component {
     std::vector<std::string> log;
-    static void Describe(host::Schema<Steps>&) {}
+    OSSIVANE_FIELDS(Steps);
     host::Sequence Waits(float seconds, int rounds) {
         for (int i = 0; i < rounds; ++i) {
             log.push_back("step " + std::to_string(i) + " @" + std::to_string(host::FrameCount()));
@@ -55,7 +55,7 @@ class SequenceTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        host::Components().Add<Steps>("Steps");
+        registry_.Add<Steps>();
         Load(R"({"objects": [{"name": "Parent", "children": [
                   {"name": "Runner", "components": [{"type": "Steps"}]}]}]})");
         H().Steps(1);
@@ -162,11 +162,10 @@ TEST_F(SequenceTest, DestroyingTheObjectStopsItsSequencesAndItsHandlesReadEmpty)
 }
 
 TEST(SequenceOrder, ResumesInStartOrder) {
-    enginetest::RegisterTestComponents();
-    struct Order : host::Component {
-        static void Describe(host::Schema<Order>&) {}
-    };
-    engine::HeadlessHost h;
+    host::Registry registry;
+    enginetest::RegisterTestComponents(registry);
+    struct Order : host::Component {};  // not registered: Sequences need no field table
+    engine::HeadlessHost h(std::string(), &registry);
     h.world().echoLog = false;
     ASSERT_TRUE(h.LoadJson(R"({"objects": [{"name": "A"}]})").ok);
     h.Steps(1);

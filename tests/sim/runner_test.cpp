@@ -20,22 +20,14 @@ namespace fs = std::filesystem;
 struct StandInInventory {
     std::vector<host::OptString> haveItem = std::vector<host::OptString>(10);
     host::OptString inventorySelectString;
-    static void Describe(host::Schema<StandInInventory>& s) {
-        s.Field("haveItem", &StandInInventory::haveItem);
-        s.Field("inventorySelectString", &StandInInventory::inventorySelectString);
-    }
+    OSSIVANE_FIELDS(StandInInventory, haveItem, inventorySelectString);
 };
 
 struct StandInGameManager : host::Component {
     host::OptString nowPosition;
     StandInInventory inventory;
-    static void Describe(host::Schema<StandInGameManager>& s) {
-        s.Field("nowPosition", &StandInGameManager::nowPosition);
-        s.Field("inventory", &StandInGameManager::inventory);
-        s.Op("Go", &StandInGameManager::Go);
-        s.Op("Take", &StandInGameManager::Take);
-        s.Op("Select", &StandInGameManager::Select);
-    }
+    OSSIVANE_FIELDS(StandInGameManager, nowPosition, inventory);
+    OSSIVANE_OPERATIONS(Go, Take, Select);
     void Go(host::OptString view) { nowPosition = std::move(view); }
     void Take(int slot, std::string item) {
         inventory.haveItem.at(static_cast<std::size_t>(slot)) = std::move(item);
@@ -47,15 +39,8 @@ struct StandInGameManager : host::Component {
 struct StandInAudioManager : host::Component {
     std::vector<std::string> sfxClip, bgmClip;
     float length = 0.5f;
-    static void Describe(host::Schema<StandInAudioManager>& s) {
-        s.Field("sfxClip", &StandInAudioManager::sfxClip);
-        s.Field("bgmClip", &StandInAudioManager::bgmClip);
-        s.Field("length", &StandInAudioManager::length);
-        s.Op("SFXPlay", &StandInAudioManager::SFXPlay);
-        s.Op("BGMPlay", &StandInAudioManager::BGMPlay);
-        s.Op("StopBGM", &StandInAudioManager::StopBGM);
-        s.Op("SFXLater", &StandInAudioManager::SFXLater);
-    }
+    OSSIVANE_FIELDS(StandInAudioManager, sfxClip, bgmClip, length);
+    OSSIVANE_OPERATIONS(SFXPlay, BGMPlay, StopBGM, SFXLater);
     void SFXPlay(int n) {
         host::Object* o = host::CreateObject("SFXSound");
         host::AudioSource& a = o->AddAudio();
@@ -81,14 +66,17 @@ struct StandInAudioManager : host::Component {
     }
 };
 
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    game::RegisterAllComponents();
-    engine::RegisterScenarioProbes(host::Components());
-    host::Components().Add<StandInGameManager>("StandInGameManager");
-    host::Components().Add<StandInAudioManager>("StandInAudioManager");
+// The game's classes, the scenario probes and the stand-ins, in this test's own registry.
+const host::Registry& Classes() {
+    static const host::Registry classes = [] {
+        host::Registry r;
+        game::RegisterGame(r);
+        engine::RegisterScenarioProbes(r);
+        r.Add<StandInGameManager>();
+        r.Add<StandInAudioManager>();
+        return r;
+    }();
+    return classes;
 }
 
 const std::string kRunnerScene = std::string(OSSIVANE_TEST_DIR) + "/scenes/runner.json";
@@ -99,7 +87,7 @@ struct Outcome {
 };
 
 Outcome Play(const std::string& script, engine::sim::Options options = {}) {
-    RegisterOnce();
+    options.registry = &Classes();
     if (options.scene.empty()) options.scene = kRunnerScene;
     options.gameManagerType = "StandInGameManager";
     options.audioManagerType = "StandInAudioManager";
@@ -265,10 +253,10 @@ TEST(Runner, BadSceneStopsWithFileObjectPathAndField) {
         EXPECT_NE(o.err.find(problem), std::string::npos) << problem << "\n" << o.err;
 
     std::ostringstream out, err;
-    EXPECT_EQ(engine::sim::CheckScene(scene, out, err), 2);
+    EXPECT_EQ(engine::sim::CheckScene(scene, out, err, &Classes()), 2);
     EXPECT_NE(err.str().find("4 problems"), std::string::npos) << err.str();
     std::ostringstream out2, err2;
-    EXPECT_EQ(engine::sim::CheckScene(kRunnerScene, out2, err2), 0) << err2.str();
+    EXPECT_EQ(engine::sim::CheckScene(kRunnerScene, out2, err2, &Classes()), 0) << err2.str();
 }
 
 // Fails: a slider's target path that names nothing is reported without its field
@@ -279,7 +267,7 @@ TEST(Runner, BadSliderTargetNamesItsField) {
     std::string scene = dir.Write("slider.json", R"({"format": 1, "objects": [
         {"name": "Bar", "slider": {"target": "Nowhere", "component": "ActionProbe", "operation": "Level"}}]})");
     std::ostringstream out, err;
-    EXPECT_EQ(engine::sim::CheckScene(scene, out, err), 2);
+    EXPECT_EQ(engine::sim::CheckScene(scene, out, err, &Classes()), 2);
     EXPECT_NE(err.str().find("slider.json: Bar: slider.target: no object at path \"Nowhere\""),
               std::string::npos)
         << err.str();
@@ -295,8 +283,8 @@ TEST(Runner, MissingSceneOrScriptIsBadInput) {
 }
 
 TEST(Runner, SceneLineIsRelativeToRepositoryRoot) {
-    RegisterOnce();
     engine::sim::Options options;
+    options.registry = &Classes();
     options.repoRoot = OSSIVANE_SOURCE_DIR;
     std::ostringstream out, err;
     EXPECT_EQ(engine::sim::RunScript("scene tests/scenes/runner.json\nexpect exists Room/Lamp true\n",

@@ -50,26 +50,12 @@ public:
     std::vector<host::ObjectRef> clearOnObjects, clearOffObjects;
     std::vector<host::ObjectRef> buttons;  // every arrow of the lock
 
+    OSSIVANE_FIELDS(MatchPasswordArrow, up, order, setArrow, dialNumbers, answer, ifClearOn,
+                    clearChangePosition, clearArrow_1Bottom_2Middle_3Top, clearCameraPosX, clearCameraPosY,
+                    clearBackground, clearBackgroundPosX, clearBackgroundPosY, clearBackgroundScaleX,
+                    clearBackgroundScaleY, clearOnObjects, clearOffObjects, buttons);
     static void Describe(host::Schema<MatchPasswordArrow>& s) {
-        using C = MatchPasswordArrow;
-        s.Field("up", &C::up);
-        s.Field("order", &C::order);
-        s.Field("setArrow", &C::setArrow);
-        s.Field("dialNumbers", &C::dialNumbers);
-        s.Field("answer", &C::answer);
-        s.Field("ifClearOn", &C::ifClearOn);
-        s.Field("clearChangePosition", &C::clearChangePosition);
-        s.Field("clearArrow_1Bottom_2Middle_3Top", &C::clearArrow_1Bottom_2Middle_3Top);
-        s.Field("clearCameraPosX", &C::clearCameraPosX);
-        s.Field("clearCameraPosY", &C::clearCameraPosY);
-        s.Field("clearBackground", &C::clearBackground);
-        s.Field("clearBackgroundPosX", &C::clearBackgroundPosX);
-        s.Field("clearBackgroundPosY", &C::clearBackgroundPosY);
-        s.Field("clearBackgroundScaleX", &C::clearBackgroundScaleX);
-        s.Field("clearBackgroundScaleY", &C::clearBackgroundScaleY);
-        s.Field("clearOnObjects", &C::clearOnObjects);
-        s.Field("clearOffObjects", &C::clearOffObjects);
-        s.Field("buttons", &C::buttons);
+        s.SameLength(&MatchPasswordArrow::dialNumbers, &MatchPasswordArrow::answer);
     }
 
     host::Sequence FirstFrame() override;
@@ -96,19 +82,10 @@ public:
     float defaultY_up = -2743.0f;
     float defaultY_down = 2653.0f;
 
+    OSSIVANE_FIELDS(MatchPasswordArrow_Zoom, clear, up, order, setArrow, dialNumbers, ifClearOn, answer,
+                    moveY, moveTime, defaultY_up, defaultY_down);
     static void Describe(host::Schema<MatchPasswordArrow_Zoom>& s) {
-        using C = MatchPasswordArrow_Zoom;
-        s.Field("clear", &C::clear);
-        s.Field("up", &C::up);
-        s.Field("order", &C::order);
-        s.Field("setArrow", &C::setArrow);
-        s.Field("dialNumbers", &C::dialNumbers);
-        s.Field("ifClearOn", &C::ifClearOn);
-        s.Field("answer", &C::answer);
-        s.Field("moveY", &C::moveY);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("defaultY_up", &C::defaultY_up);
-        s.Field("defaultY_down", &C::defaultY_down);
+        s.SameLength(&MatchPasswordArrow_Zoom::dialNumbers, &MatchPasswordArrow_Zoom::answer);
     }
 
     void Click() override;
@@ -129,21 +106,11 @@ public:
     std::vector<host::ObjectRef> clearOnObjects, clearOffObjects;
     std::vector<host::ObjectRef> clearCollierOnObjects, clearCollierOffObjects;
 
-    static void Describe(host::Schema<MatchPasswordClear_Zoom>& s) {
-        using C = MatchPasswordClear_Zoom;
-        s.Field("clearChangePosition", &C::clearChangePosition);
-        s.Field("clearArrow_1Up_2Middle_3Down", &C::clearArrow_1Up_2Middle_3Down);
-        s.Field("clearZoomBackGround", &C::clearZoomBackGround);
-        s.Field("clearBackGroundX", &C::clearBackGroundX);
-        s.Field("clearBackGroundY", &C::clearBackGroundY);
-        s.Field("clearBackGroundScaleX", &C::clearBackGroundScaleX);
-        s.Field("clearBackGroundScaleY", &C::clearBackGroundScaleY);
-        s.Field("clearOnObjects", &C::clearOnObjects);
-        s.Field("clearOffObjects", &C::clearOffObjects);
-        s.Field("clearCollierOnObjects", &C::clearCollierOnObjects);
-        s.Field("clearCollierOffObjects", &C::clearCollierOffObjects);
-        s.Tag("sets-arrow-mode");
-    }
+    OSSIVANE_FIELDS(MatchPasswordClear_Zoom, clearChangePosition, clearArrow_1Up_2Middle_3Down,
+                    clearZoomBackGround, clearBackGroundX, clearBackGroundY, clearBackGroundScaleX,
+                    clearBackGroundScaleY, clearOnObjects, clearOffObjects, clearCollierOnObjects,
+                    clearCollierOffObjects);
+    static void Describe(host::Schema<MatchPasswordClear_Zoom>& s) { s.Tag("sets-arrow-mode"); }
 
     host::Sequence FirstFrame() override;
 

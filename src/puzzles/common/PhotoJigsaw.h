@@ -47,16 +47,10 @@ public:
     int layerMin = 0;
     float posZMin = 0;
 
+    OSSIVANE_FIELDS(PhotoFrame, nowPosition, itemStrings, photoPieces, clampMinX, clampMaxX, clampMinY,
+                    clampMaxY, layerMin, posZMin);
     static void Describe(host::Schema<PhotoFrame>& s) {
-        s.Field("nowPosition", &PhotoFrame::nowPosition);
-        s.Field("itemStrings", &PhotoFrame::itemStrings);
-        s.Field("photoPieces", &PhotoFrame::photoPieces);
-        s.Field("clampMinX", &PhotoFrame::clampMinX);
-        s.Field("clampMaxX", &PhotoFrame::clampMaxX);
-        s.Field("clampMinY", &PhotoFrame::clampMinY);
-        s.Field("clampMaxY", &PhotoFrame::clampMaxY);
-        s.Field("layerMin", &PhotoFrame::layerMin);
-        s.Field("posZMin", &PhotoFrame::posZMin);
+        s.SameLength(&PhotoFrame::itemStrings, &PhotoFrame::photoPieces);
     }
 
     host::Sequence FirstFrame() override;
@@ -76,20 +70,8 @@ public:
     host::ObjectRef steamManager;  // the edition marker: active on desktop, inactive on phones
     float mobilePosControlX = 0, mobilePosControlY = 0;  // phone edition: piece offset from the finger
 
-    static void Describe(host::Schema<PhotoPiece>& s) {
-        s.Field("attachments", &PhotoPiece::attachments);
-        s.Field("standardPosition", &PhotoPiece::standardPosition);
-        s.Field("clampMinX", &PhotoPiece::clampMinX);
-        s.Field("clampMaxX", &PhotoPiece::clampMaxX);
-        s.Field("clampMinY", &PhotoPiece::clampMinY);
-        s.Field("clampMaxY", &PhotoPiece::clampMaxY);
-        s.Field("zoomScale", &PhotoPiece::zoomScale);
-        s.Field("layerMin", &PhotoPiece::layerMin);
-        s.Field("posZMin", &PhotoPiece::posZMin);
-        s.Field("steamManager", &PhotoPiece::steamManager);
-        s.Field("mobilePosControlX", &PhotoPiece::mobilePosControlX);
-        s.Field("mobilePosControlY", &PhotoPiece::mobilePosControlY);
-    }
+    OSSIVANE_FIELDS(PhotoPiece, attachments, standardPosition, clampMinX, clampMaxX, clampMinY, clampMaxY,
+                    zoomScale, layerMin, posZMin, steamManager, mobilePosControlX, mobilePosControlY);
 
     void Created() override;
     void PointerDown() override;
@@ -109,20 +91,13 @@ public:
     float gap = 0;                      // allowed distance on each axis, inclusive
     bool clearEffect = false;
     bool clearEffectDark = false;
-    int clearSfxNumber = 0;
+    host::SoundOrNone clearSfxNumber;
     std::vector<host::ObjectRef> clearOnObejects, clearOffObjects;
 
+    OSSIVANE_FIELDS(PhotoPieceClear, photoPieces, clearX, clearY, gap, clearEffect, clearEffectDark,
+                    clearSfxNumber, clearOnObejects, clearOffObjects);
     static void Describe(host::Schema<PhotoPieceClear>& s) {
-        using C = PhotoPieceClear;
-        s.Field("photoPieces", &C::photoPieces);
-        s.Field("clearX", &C::clearX);
-        s.Field("clearY", &C::clearY);
-        s.Field("gap", &C::gap);
-        s.Field("clearEffect", &C::clearEffect);
-        s.Field("clearEffectDark", &C::clearEffectDark);
-        s.Field("clearSfxNumber", &C::clearSfxNumber).SoundEffect();
-        s.Field("clearOnObejects", &C::clearOnObejects);
-        s.Field("clearOffObjects", &C::clearOffObjects);
+        s.SameLength(&PhotoPieceClear::photoPieces, &PhotoPieceClear::clearX, &PhotoPieceClear::clearY);
     }
 
     void PointerUp() override;

@@ -5,12 +5,12 @@
 namespace game {
 
 void RegisterPuzzlesCommon(host::Registry& r) {
-    r.Add<MatchPasswordArrow>("MatchPasswordArrow");
-    r.Add<MatchPasswordArrow_Zoom>("MatchPasswordArrow_Zoom");
-    r.Add<MatchPasswordClear_Zoom>("MatchPasswordClear_Zoom");
-    r.Add<PhotoFrame>("PhotoFrame");
-    r.Add<PhotoPiece>("PhotoPiece");
-    r.Add<PhotoPieceClear>("PhotoPieceClear");
+    r.Add<MatchPasswordArrow>();
+    r.Add<MatchPasswordArrow_Zoom>();
+    r.Add<MatchPasswordClear_Zoom>();
+    r.Add<PhotoFrame>();
+    r.Add<PhotoPiece>();
+    r.Add<PhotoPieceClear>();
 }
 
 }  // namespace game

@@ -21,12 +21,10 @@ public:
     std::vector<host::ObjectRef> rewards;  // shown inside when the matching item is put in
     host::ObjectRef door;                  // the closed door
 
+    OSSIVANE_FIELDS(CentrifugeOpenDoor, nowPosition, itemString, rewards, door);
     static void Describe(host::Schema<CentrifugeOpenDoor>& s) {
-        using C = CentrifugeOpenDoor;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("itemString", &C::itemString).MinLength(2);
-        s.Field("rewards", &C::rewards).MinLength(2);
-        s.Field("door", &C::door);
+        s.Refine(&CentrifugeOpenDoor::itemString).MinLength(2);
+        s.Refine(&CentrifugeOpenDoor::rewards).MinLength(2);
     }
 
     host::Sequence FirstFrame() override;
@@ -50,10 +48,8 @@ public:
     std::vector<host::ObjectRef> doors;  // [0] closed, [1] open
     host::ObjectRef reward;              // shown when the run ends
 
-    static void Describe(host::Schema<Centrifuge1>& s) {
-        s.Field("doors", &Centrifuge1::doors).MinLength(2);
-        s.Field("reward", &Centrifuge1::reward);
-    }
+    OSSIVANE_FIELDS(Centrifuge1, doors, reward);
+    static void Describe(host::Schema<Centrifuge1>& s) { s.Refine(&Centrifuge1::doors).MinLength(2); }
 
     host::Sequence FirstFrame() override;
     host::Sequence Operate();
@@ -70,21 +66,11 @@ public:
     float boomSize = 0, boomTime = 0;
     float boomFadeInTime = 0, boomFadeDelayTime = 0, boomFadeOutTime = 0;
 
+    OSSIVANE_FIELDS(Centrifuge2, doors, ruby, machines, shakeXY, shakeCycle, shakeTime, boom, boomFade,
+                    boomSize, boomTime, boomFadeInTime, boomFadeDelayTime, boomFadeOutTime);
     static void Describe(host::Schema<Centrifuge2>& s) {
-        using C = Centrifuge2;
-        s.Field("doors", &C::doors).MinLength(2);
-        s.Field("ruby", &C::ruby);
-        s.Field("machines", &C::machines).MinLength(2);
-        s.Field("shakeXY", &C::shakeXY);
-        s.Field("shakeCycle", &C::shakeCycle);
-        s.Field("shakeTime", &C::shakeTime);
-        s.Field("boom", &C::boom);
-        s.Field("boomFade", &C::boomFade);
-        s.Field("boomSize", &C::boomSize);
-        s.Field("boomTime", &C::boomTime);
-        s.Field("boomFadeInTime", &C::boomFadeInTime);
-        s.Field("boomFadeDelayTime", &C::boomFadeDelayTime);
-        s.Field("boomFadeOutTime", &C::boomFadeOutTime);
+        s.Refine(&Centrifuge2::doors).MinLength(2);
+        s.Refine(&Centrifuge2::machines).MinLength(2);
     }
 
     host::Sequence FirstFrame() override;

@@ -24,14 +24,7 @@ public:
     float headZ = 0;              // peck angle, degrees
     float eatTime = 0;            // half a peck, seconds
 
-    static void Describe(host::Schema<ChickenEat>& s) {
-        using C = ChickenEat;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("head", &C::head);
-        s.Field("birdseed", &C::birdseed);
-        s.Field("headZ", &C::headZ);
-        s.Field("eatTime", &C::eatTime);
-    }
+    OSSIVANE_FIELDS(ChickenEat, nowPosition, head, birdseed, headZ, eatTime);
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -55,25 +48,9 @@ public:
     float headZ = 0, eatTime = 0;                            // peck angle and half-peck time
     host::ObjectRef endBirdseed;                             // activated when the eating is done
 
-    static void Describe(host::Schema<ChickenMove>& s) {
-        using C = ChickenMove;
-        s.Field("egg", &C::egg);
-        s.Field("chicken", &C::chicken);
-        s.Field("head", &C::head);
-        s.Field("legUp", &C::legUp).MinLength(4);
-        s.Field("legDown", &C::legDown);
-        s.Field("wakeUpMoveX", &C::wakeUpMoveX);
-        s.Field("wakeUpMoveY", &C::wakeUpMoveY);
-        s.Field("wakeUpTime", &C::wakeUpTime);
-        s.Field("delayTime1", &C::delayTime1);
-        s.Field("moveX", &C::moveX);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("legZ", &C::legZ);
-        s.Field("delayTime2", &C::delayTime2);
-        s.Field("headZ", &C::headZ);
-        s.Field("eatTime", &C::eatTime);
-        s.Field("endBirdseed", &C::endBirdseed);
-    }
+    OSSIVANE_FIELDS(ChickenMove, egg, chicken, head, legUp, legDown, wakeUpMoveX, wakeUpMoveY, wakeUpTime,
+                    delayTime1, moveX, moveTime, legZ, delayTime2, headZ, eatTime, endBirdseed);
+    static void Describe(host::Schema<ChickenMove>& s) { s.Refine(&ChickenMove::legUp).MinLength(4); }
 
     host::Sequence FirstFrame() override;
     host::Sequence Play();
@@ -93,10 +70,7 @@ public:
 
     static constexpr host::Vec3 kStandingPlace{-21.2f, 174.5f, -2.0f};
 
-    static void Describe(host::Schema<ChickenLoadPosChange>& s) {
-        s.Field("chicken", &ChickenLoadPosChange::chicken);
-        s.Field("legs", &ChickenLoadPosChange::legs);
-    }
+    OSSIVANE_FIELDS(ChickenLoadPosChange, chicken, legs);
 
     host::Sequence FirstFrame() override;
 };
@@ -108,27 +82,18 @@ public:
     host::ObjectRef chickenPoop;          // lifted out of the cracked egg by a click
     float chickenPoopMoveTargetY = 0, chickenPoopMoveTime = 0;  // its target local y, seconds
     host::ObjectRef liquid;                                     // shown when the liquid is poured
-    int tearSFXNumber = 0;
+    host::SoundNumber tearSFXNumber;
     host::ObjectRef lid;        // drops and wobbles during the hatch
     host::ObjectRef tableZoom;  // the table's click area in the room overview
     host::ObjectRef eggCup;     // deactivated after the hatch
     host::ObjectRef homunculus;
     host::ObjectRef speechBubbleSpoon;
 
+    OSSIVANE_FIELDS(EggCup, itemString, eggs, chickenPoop, chickenPoopMoveTargetY, chickenPoopMoveTime,
+                    liquid, tearSFXNumber, lid, tableZoom, eggCup, homunculus, speechBubbleSpoon);
     static void Describe(host::Schema<EggCup>& s) {
-        using C = EggCup;
-        s.Field("itemString", &C::itemString).MinLength(3);
-        s.Field("eggs", &C::eggs).MinLength(2);
-        s.Field("chickenPoop", &C::chickenPoop);
-        s.Field("chickenPoopMoveTargetY", &C::chickenPoopMoveTargetY);
-        s.Field("chickenPoopMoveTime", &C::chickenPoopMoveTime);
-        s.Field("liquid", &C::liquid);
-        s.Field("tearSFXNumber", &C::tearSFXNumber).SoundEffect();
-        s.Field("lid", &C::lid);
-        s.Field("tableZoom", &C::tableZoom);
-        s.Field("eggCup", &C::eggCup);
-        s.Field("homunculus", &C::homunculus);
-        s.Field("speechBubbleSpoon", &C::speechBubbleSpoon);
+        s.Refine(&EggCup::itemString).MinLength(3);
+        s.Refine(&EggCup::eggs).MinLength(2);
     }
 
     void Click() override;
@@ -141,22 +106,14 @@ private:
 
 class EggCupLid : public host::Component {
 public:
-    host::ObjectRef moveObject;  // the lid
-    host::ObjectRef tear;        // while it is active, a lifted lid stays up
-    float basicY = 0;            // the closed lid's local y
-    float moveY = 0;             // lift, world units
-    float moveTime = 0;          // seconds
-    int sfxNumber = 0;           // when the lid lands
+    host::ObjectRef moveObject;   // the lid
+    host::ObjectRef tear;         // while it is active, a lifted lid stays up
+    float basicY = 0;             // the closed lid's local y
+    float moveY = 0;              // lift, world units
+    float moveTime = 0;           // seconds
+    host::SoundNumber sfxNumber;  // when the lid lands
 
-    static void Describe(host::Schema<EggCupLid>& s) {
-        using C = EggCupLid;
-        s.Field("moveObject", &C::moveObject);
-        s.Field("tear", &C::tear);
-        s.Field("basicY", &C::basicY);
-        s.Field("moveY", &C::moveY);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-    }
+    OSSIVANE_FIELDS(EggCupLid, moveObject, tear, basicY, moveY, moveTime, sfxNumber);
 
     void Click() override;
     host::Sequence Up();
@@ -172,15 +129,7 @@ public:
     std::vector<float> moveZ;  // each part's swing, degrees
     float moveTime = 0;
 
-    static void Describe(host::Schema<Homunculus>& s) {
-        using C = Homunculus;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("itemString", &C::itemString);
-        s.Field("knife", &C::knife);
-        s.Field("bodys", &C::bodys);
-        s.Field("moveZ", &C::moveZ);
-        s.Field("moveTime", &C::moveTime);
-    }
+    OSSIVANE_FIELDS(Homunculus, nowPosition, itemString, knife, bodys, moveZ, moveTime);
 
     host::Sequence FirstFrame() override;
     void Click() override;

@@ -16,14 +16,11 @@ class DrawerPhoto_ver2 : public host::Component {
 public:
     std::vector<host::ObjectRef> photos;  // the two sides
     float delayTime = 0, flipTime = 0;    // seconds; a full-width side narrows in flipTime
-    int sfxNumber = 0;
+    host::SoundNumber sfxNumber;
 
+    OSSIVANE_FIELDS(DrawerPhoto_ver2, photos, delayTime, flipTime, sfxNumber);
     static void Describe(host::Schema<DrawerPhoto_ver2>& s) {
-        using C = DrawerPhoto_ver2;
-        s.Field("photos", &C::photos).MinLength(2);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("flipTime", &C::flipTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
+        s.Refine(&DrawerPhoto_ver2::photos).MinLength(2);
     }
 
     void Click() override;

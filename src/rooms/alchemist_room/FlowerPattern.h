@@ -33,18 +33,9 @@ public:
     float floweringTime = 0;                                 // how long each flower takes to open
     float floweringDelayTime1 = 0, floweringDelayTime2 = 0;  // gap between flowers of each group
 
-    static void Describe(host::Schema<ChickenPoop>& s) {
-        using C = ChickenPoop;
-        s.Field("flowers1", &C::flowers1);
-        s.Field("flowers2", &C::flowers2);
-        s.Field("clearFlower", &C::clearFlower);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("floweringTime", &C::floweringTime);
-        s.Field("floweringDelayTime1", &C::floweringDelayTime1);
-        s.Field("floweringDelayTime2", &C::floweringDelayTime2);
-        s.Op("FlowerColliderOn", &C::FlowerColliderOn);
-        s.Op("FlowerColliderOff", &C::FlowerColliderOff);
-    }
+    OSSIVANE_FIELDS(ChickenPoop, flowers1, flowers2, clearFlower, delayTime, floweringTime,
+                    floweringDelayTime1, floweringDelayTime2);
+    OSSIVANE_OPERATIONS(FlowerColliderOn, FlowerColliderOff);
 
     host::Sequence FirstFrame() override;
     host::Sequence Flowering();
@@ -62,16 +53,9 @@ public:
     host::ObjectRef clearOnFlower;
     host::ObjectRef clearOnSeed;
 
-    static void Describe(host::Schema<FlowerSelect>& s) {
-        using C = FlowerSelect;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("answer", &C::answer);
-        s.Field("flowers", &C::flowers).MinLength(1);
-        s.Field("smallScale", &C::smallScale);
-        s.Field("changeScaleTime", &C::changeScaleTime);
-        s.Field("clearOnFlower", &C::clearOnFlower);
-        s.Field("clearOnSeed", &C::clearOnSeed);
-    }
+    OSSIVANE_FIELDS(FlowerSelect, nowPosition, answer, flowers, smallScale, changeScaleTime, clearOnFlower,
+                    clearOnSeed);
+    static void Describe(host::Schema<FlowerSelect>& s) { s.Refine(&FlowerSelect::flowers).MinLength(1); }
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -89,11 +73,7 @@ public:
     std::vector<host::ObjectRef> flowers;
     float delayTime = 0;
 
-    static void Describe(host::Schema<FlowerLoadScale>& s) {
-        s.Field("big", &FlowerLoadScale::big);
-        s.Field("flowers", &FlowerLoadScale::flowers);
-        s.Field("delayTime", &FlowerLoadScale::delayTime);
-    }
+    OSSIVANE_FIELDS(FlowerLoadScale, big, flowers, delayTime);
 
     host::Sequence FirstFrame() override;
     host::Sequence Change();

@@ -26,18 +26,11 @@ public:
     std::vector<host::ObjectRef> items;    // what the hand can hold
     std::vector<host::ObjectRef> rewards;  // what each becomes, same order
     host::ObjectRef hand;
-    int handActiveOffTextNumber = 0;  // shown when the hand is absent
-    float handActiveOffTextTime = 0;  // seconds
+    host::TextNumber handActiveOffTextNumber;  // shown when the hand is absent
+    float handActiveOffTextTime = 0;           // seconds
 
-    static void Describe(host::Schema<MouseHole>& s) {
-        using C = MouseHole;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("items", &C::items);
-        s.Field("rewards", &C::rewards);
-        s.Field("hand", &C::hand);
-        s.Field("handActiveOffTextNumber", &C::handActiveOffTextNumber).DisplayText();
-        s.Field("handActiveOffTextTime", &C::handActiveOffTextTime);
-    }
+    OSSIVANE_FIELDS(MouseHole, nowPosition, items, rewards, hand, handActiveOffTextNumber,
+                    handActiveOffTextTime);
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -51,13 +44,7 @@ public:
     std::vector<std::string> itemStrings;  // the inventory items the hand takes
     std::vector<host::ObjectRef> items;    // what the hand shows holding each of them, same order
 
-    static void Describe(host::Schema<MouseHoleHand>& s) {
-        using C = MouseHoleHand;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("mouseHole", &C::mouseHole);
-        s.Field("itemStrings", &C::itemStrings);
-        s.Field("items", &C::items);
-    }
+    OSSIVANE_FIELDS(MouseHoleHand, nowPosition, mouseHole, itemStrings, items);
 
     host::Sequence FirstFrame() override;
     void Click() override;

@@ -8,21 +8,21 @@
 namespace game {
 
 void RegisterAlchemistRoom(host::Registry& r) {
-    r.Add<ChickenEat>("ChickenEat");
-    r.Add<ChickenMove>("ChickenMove");
-    r.Add<ChickenLoadPosChange>("ChickenLoadPosChange");
-    r.Add<EggCup>("EggCup");
-    r.Add<EggCupLid>("EggCupLid");
-    r.Add<Homunculus>("Homunculus");
-    r.Add<ChickenPoop>("ChickenPoop");
-    r.Add<FlowerSelect>("FlowerSelect");
-    r.Add<FlowerLoadScale>("FlowerLoadScale");
-    r.Add<MouseHole>("MouseHole");
-    r.Add<MouseHoleHand>("MouseHoleHand");
-    r.Add<CentrifugeOpenDoor>("CentrifugeOpenDoor");
-    r.Add<Centrifuge1>("Centrifuge1");
-    r.Add<Centrifuge2>("Centrifuge2");
-    r.Add<DrawerPhoto_ver2>("DrawerPhoto_ver2");
+    r.Add<ChickenEat>();
+    r.Add<ChickenMove>();
+    r.Add<ChickenLoadPosChange>();
+    r.Add<EggCup>();
+    r.Add<EggCupLid>();
+    r.Add<Homunculus>();
+    r.Add<ChickenPoop>();
+    r.Add<FlowerSelect>();
+    r.Add<FlowerLoadScale>();
+    r.Add<MouseHole>();
+    r.Add<MouseHoleHand>();
+    r.Add<CentrifugeOpenDoor>();
+    r.Add<Centrifuge1>();
+    r.Add<Centrifuge2>();
+    r.Add<DrawerPhoto_ver2>();
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
 
     host::ObjectRef rigidbodyUp;
 
-    static void Describe(host::Schema<ScalePlanet>& s) { s.Field("rigidbodyUp", &ScalePlanet::rigidbodyUp); }
+    OSSIVANE_FIELDS(ScalePlanet, rigidbodyUp);
 
     void Click() override;
 };
@@ -49,16 +49,13 @@ public:
     float upMoveTime = 0;                      // pan time factor
     float needleRotateTime = 0;                // needle time factor
 
+    OSSIVANE_FIELDS(AstronomerRoomScale, needle, rigidbodyUp, planetsUp, planetsDown, planetPos, planetWeight,
+                    upMoveTime, needleRotateTime);
     static void Describe(host::Schema<AstronomerRoomScale>& s) {
-        using C = AstronomerRoomScale;
-        s.Field("needle", &C::needle);
-        s.Field("rigidbodyUp", &C::rigidbodyUp);
-        s.Field("planetsUp", &C::planetsUp).MinLength(kPlanets);
-        s.Field("planetsDown", &C::planetsDown).MinLength(kPlanets);
-        s.Field("planetPos", &C::planetPos).MinLength(kPlanets);
-        s.Field("planetWeight", &C::planetWeight).MinLength(kPlanets + 1);
-        s.Field("upMoveTime", &C::upMoveTime);
-        s.Field("needleRotateTime", &C::needleRotateTime);
+        s.Refine(&AstronomerRoomScale::planetsUp).MinLength(kPlanets);
+        s.Refine(&AstronomerRoomScale::planetsDown).MinLength(kPlanets);
+        s.Refine(&AstronomerRoomScale::planetPos).MinLength(kPlanets);
+        s.Refine(&AstronomerRoomScale::planetWeight).MinLength(kPlanets + 1);
     }
 
     host::Sequence FirstFrame() override;

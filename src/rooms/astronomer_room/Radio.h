@@ -28,15 +28,8 @@ public:
     float effectTime = 0;  // seconds the flash shows
     float delayTime = 0;   // seconds before the flash
 
-    static void Describe(host::Schema<RadioBattery>& s) {
-        using C = RadioBattery;
-        s.Field("batterys", &C::batterys).MinLength(2);
-        s.Field("antenna", &C::antenna);
-        s.Field("antennaEffect", &C::antennaEffect);
-        s.Field("buttons", &C::buttons);
-        s.Field("effectTime", &C::effectTime);
-        s.Field("delayTime", &C::delayTime);
-    }
+    OSSIVANE_FIELDS(RadioBattery, batterys, antenna, antennaEffect, buttons, effectTime, delayTime);
+    static void Describe(host::Schema<RadioBattery>& s) { s.Refine(&RadioBattery::batterys).MinLength(2); }
 
     host::Sequence FirstFrame() override;
 
@@ -61,20 +54,9 @@ public:
     std::vector<host::ObjectRef> buttons;
     float moveTime = 0, effectTime = 0, effectDelayTime = 0;
 
-    static void Describe(host::Schema<RadioButton>& s) {
-        using C = RadioButton;
-        s.Field("buttonNumber", &C::buttonNumber);
-        s.Field("batterys", &C::batterys).MinLength(2);
-        s.Field("antenna", &C::antenna);
-        s.Field("antennaEffect", &C::antennaEffect);
-        s.Field("reward", &C::reward);
-        s.Field("order", &C::order);
-        s.Field("answer", &C::answer);
-        s.Field("buttons", &C::buttons);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("effectTime", &C::effectTime);
-        s.Field("effectDelayTime", &C::effectDelayTime);
-    }
+    OSSIVANE_FIELDS(RadioButton, buttonNumber, batterys, antenna, antennaEffect, reward, order, answer,
+                    buttons, moveTime, effectTime, effectDelayTime);
+    static void Describe(host::Schema<RadioButton>& s) { s.Refine(&RadioButton::batterys).MinLength(2); }
 
     void Click() override;
     int GetNowLevel() const;

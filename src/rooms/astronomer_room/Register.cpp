@@ -7,17 +7,17 @@
 namespace game {
 
 void RegisterAstronomerRoom(host::Registry& r) {
-    r.Add<RadioBattery>("RadioBattery");
-    r.Add<RadioButton>("RadioButton");
-    r.Add<TVButtonArrow>("TVButtonArrow");
-    r.Add<TVButtonOK>("TVButtonOK");
-    r.Add<TVMoonColorChange>("TVMoonColorChange");
-    r.Add<ScalePlanet>("ScalePlanet");
-    r.Add<AstronomerRoomScale>("AstronomerRoomScale");
-    r.Add<SolarSystemDragRotate>("SolarSystemDragRotate");
-    r.Add<SolarSystemClearCheck>("SolarSystemClearCheck");
-    r.Add<SolarSystemLoadPlanetSort>("SolarSystemLoadPlanetSort");
-    r.Add<EarthModel>("EarthModel");
+    r.Add<RadioBattery>();
+    r.Add<RadioButton>();
+    r.Add<TVButtonArrow>();
+    r.Add<TVButtonOK>();
+    r.Add<TVMoonColorChange>();
+    r.Add<ScalePlanet>();
+    r.Add<AstronomerRoomScale>();
+    r.Add<SolarSystemDragRotate>();
+    r.Add<SolarSystemClearCheck>();
+    r.Add<SolarSystemLoadPlanetSort>();
+    r.Add<EarthModel>();
 }
 
 }  // namespace game

@@ -23,13 +23,7 @@ public:
     host::ObjectRef earth;         // turning only while it is active
     host::ObjectRef eyeBall;       // turning blocked while it is active
 
-    static void Describe(host::Schema<SolarSystemDragRotate>& s) {
-        using C = SolarSystemDragRotate;
-        s.Field("rotateObject", &C::rotateObject);
-        s.Field("correction", &C::correction);
-        s.Field("earth", &C::earth);
-        s.Field("eyeBall", &C::eyeBall);
-    }
+    OSSIVANE_FIELDS(SolarSystemDragRotate, rotateObject, correction, earth, eyeBall);
 
     void Created() override;
     void Drag() override;
@@ -54,16 +48,7 @@ public:
     host::ObjectRef earthModel;           // activated on success
     host::ObjectRef earth;                // deactivated on success
 
-    static void Describe(host::Schema<SolarSystemClearCheck>& s) {
-        using C = SolarSystemClearCheck;
-        s.Field("scaleNeedle", &C::scaleNeedle);
-        s.Field("planet", &C::planet);
-        s.Field("answerZ", &C::answerZ);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("gap", &C::gap);
-        s.Field("earthModel", &C::earthModel);
-        s.Field("earth", &C::earth);
-    }
+    OSSIVANE_FIELDS(SolarSystemClearCheck, scaleNeedle, planet, answerZ, delayTime, gap, earthModel, earth);
 
     void PointerUp() override;
 
@@ -79,10 +64,7 @@ public:
     std::vector<host::ObjectRef> planets;
     std::vector<float> planetZ;  // degrees
 
-    static void Describe(host::Schema<SolarSystemLoadPlanetSort>& s) {
-        s.Field("planets", &SolarSystemLoadPlanetSort::planets);
-        s.Field("planetZ", &SolarSystemLoadPlanetSort::planetZ);
-    }
+    OSSIVANE_FIELDS(SolarSystemLoadPlanetSort, planets, planetZ);
 
     host::Sequence FirstFrame() override;
 };
@@ -93,17 +75,8 @@ public:
     float startSpeed = 0, targetSpeed = 0;                // turns per second
     float changeTime = 0, beforeTime = 0, afterTime = 0;  // seconds
 
-    static void Describe(host::Schema<EarthModel>& s) {
-        using C = EarthModel;
-        s.Field("earth", &C::earth);
-        s.Field("earthModel", &C::earthModel);
-        s.Field("eye", &C::eye);
-        s.Field("startSpeed", &C::startSpeed);
-        s.Field("targetSpeed", &C::targetSpeed);
-        s.Field("changeTime", &C::changeTime);
-        s.Field("beforeTime", &C::beforeTime);
-        s.Field("afterTime", &C::afterTime);
-    }
+    OSSIVANE_FIELDS(EarthModel, earth, earthModel, eye, startSpeed, targetSpeed, changeTime, beforeTime,
+                    afterTime);
 
     host::Sequence FirstFrame() override;
 

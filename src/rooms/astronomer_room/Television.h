@@ -24,9 +24,9 @@ public:
     host::ObjectRef moon;
     std::vector<host::ObjectRef> moons;  // phases 0 to 7
 
+    OSSIVANE_FIELDS(TVButtonArrow, moon, moons);
     static void Describe(host::Schema<TVButtonArrow>& s) {
-        s.Field("moon", &TVButtonArrow::moon);
-        s.Field("moons", &TVButtonArrow::moons).MinLength(kPhases);
+        s.Refine(&TVButtonArrow::moons).MinLength(kPhases);
     }
 
     void Click() override;
@@ -51,15 +51,10 @@ public:
     std::vector<host::ObjectRef> buttons;
     float glitchTime = 0;  // seconds of one flicker
 
+    OSSIVANE_FIELDS(TVButtonOK, moon, glitch, moons, dates, password, buttons, glitchTime);
     static void Describe(host::Schema<TVButtonOK>& s) {
-        using C = TVButtonOK;
-        s.Field("moon", &C::moon);
-        s.Field("glitch", &C::glitch);
-        s.Field("moons", &C::moons).MinLength(kPhases);
-        s.Field("dates", &C::dates).MinLength(kDates);
-        s.Field("password", &C::password);
-        s.Field("buttons", &C::buttons);
-        s.Field("glitchTime", &C::glitchTime);
+        s.Refine(&TVButtonOK::moons).MinLength(kPhases);
+        s.Refine(&TVButtonOK::dates).MinLength(kDates);
     }
 
     void Click() override;
@@ -78,10 +73,7 @@ public:
     std::vector<host::ObjectRef> moons;
     float color = 0;  // the tint's green
 
-    static void Describe(host::Schema<TVMoonColorChange>& s) {
-        s.Field("moons", &TVMoonColorChange::moons);
-        s.Field("color", &TVMoonColorChange::color);
-    }
+    OSSIVANE_FIELDS(TVMoonColorChange, moons, color);
 
     host::Sequence Activated() override;
 };

@@ -27,12 +27,9 @@ public:
     float gap = 0;                       // slot tolerance, local units
     host::ObjectRef bookClear;
 
+    OSSIVANE_FIELDS(BookshelfGame, nowPosition, books, up, gap, bookClear);
     static void Describe(host::Schema<BookshelfGame>& s) {
-        s.Field("nowPosition", &BookshelfGame::nowPosition);
-        s.Field("books", &BookshelfGame::books).MinLength(kSwitch + 1);
-        s.Field("up", &BookshelfGame::up);
-        s.Field("gap", &BookshelfGame::gap);
-        s.Field("bookClear", &BookshelfGame::bookClear);
+        s.Refine(&BookshelfGame::books).MinLength(kSwitch + 1);
     }
 
     host::Sequence FirstFrame() override;
@@ -57,13 +54,8 @@ public:
     float moveY = 0;  // relative, local units
     float moveTime = 0;
 
-    static void Describe(host::Schema<BookshelfGameClear>& s) {
-        s.Field("bookQuiz", &BookshelfGameClear::bookQuiz);
-        s.Field("bookClear", &BookshelfGameClear::bookClear);
-        s.Field("moveY", &BookshelfGameClear::moveY);
-        s.Field("moveTime", &BookshelfGameClear::moveTime);
-        s.Tag("sets-arrow-mode");
-    }
+    OSSIVANE_FIELDS(BookshelfGameClear, bookQuiz, bookClear, moveY, moveTime);
+    static void Describe(host::Schema<BookshelfGameClear>& s) { s.Tag("sets-arrow-mode"); }
 
     host::Sequence FirstFrame() override;
 

@@ -34,31 +34,6 @@ void Finish(host::Component& owner, const host::ObjectRef& afterFish) {
 
 // ---- Fish1 -----------------------------------------------------------------------------------
 
-void Fish1::Describe(host::Schema<Fish1>& s) {
-    s.Field("beforeFish", &Fish1::beforeFish);
-    s.Field("afterFish", &Fish1::afterFish);
-    s.Field("targetX1", &Fish1::targetX1);
-    s.Field("targetY1", &Fish1::targetY1);
-    s.Field("moveTime1", &Fish1::moveTime1);
-    s.Field("delayTime1", &Fish1::delayTime1);
-    s.Field("targetX2", &Fish1::targetX2);
-    s.Field("targetY2", &Fish1::targetY2);
-    s.Field("rotateZ2", &Fish1::rotateZ2);
-    s.Field("moveTime2", &Fish1::moveTime2);
-    s.Field("targetX3", &Fish1::targetX3);
-    s.Field("targetY3", &Fish1::targetY3);
-    s.Field("rotateZ3", &Fish1::rotateZ3);
-    s.Field("moveTime3", &Fish1::moveTime3);
-    s.Field("targetX4", &Fish1::targetX4);
-    s.Field("targetY4", &Fish1::targetY4);
-    s.Field("rotateZ4", &Fish1::rotateZ4);
-    s.Field("moveTime4", &Fish1::moveTime4);
-    s.Field("delayTiem4", &Fish1::delayTiem4);
-    s.Field("targetX5", &Fish1::targetX5);
-    s.Field("targetY5", &Fish1::targetY5);
-    s.Field("moveTime5", &Fish1::moveTime5);
-}
-
 host::Sequence Fish1::FirstFrame() {
     if (const host::Object* start = beforeFish.get()) GetObject().SetLocalPosition(start->LocalPosition());
     StartSequence(Move(), "Move");
@@ -90,21 +65,6 @@ host::Sequence Fish1::Move() {
 
 // ---- Fish2 -----------------------------------------------------------------------------------
 
-void Fish2::Describe(host::Schema<Fish2>& s) {
-    s.Field("afterFish", &Fish2::afterFish);
-    s.Field("delayTime", &Fish2::delayTime);
-    s.Field("targetX0", &Fish2::targetX0);
-    s.Field("targetY0", &Fish2::targetY0);
-    s.Field("moveTime0", &Fish2::moveTime0);
-    s.Field("delayTime0", &Fish2::delayTime0);
-    s.Field("targetX1", &Fish2::targetX1);
-    s.Field("targetY1", &Fish2::targetY1);
-    s.Field("moveTime1", &Fish2::moveTime1);
-    s.Field("targetX2", &Fish2::targetX2);
-    s.Field("targetY2", &Fish2::targetY2);
-    s.Field("moveTime2", &Fish2::moveTime2);
-}
-
 host::Sequence Fish2::FirstFrame() {
     StartSequence(Move(), "Move");
     return {};
@@ -129,17 +89,7 @@ host::Sequence Fish2::Move() {
 // ---- FishbowlBubble --------------------------------------------------------------------------
 
 void FishbowlBubble::Describe(host::Schema<FishbowlBubble>& s) {
-    s.Field("nowPosition", &FishbowlBubble::nowPosition);
-    s.Field("itemString", &FishbowlBubble::itemString).MinLength(2);
-    s.Field("bubble", &FishbowlBubble::bubble);
-    s.Field("parentObject", &FishbowlBubble::parentObject);
-    s.Field("randomPos", &FishbowlBubble::randomPos);
-    s.Field("randomScale", &FishbowlBubble::randomScale);
-    s.Field("startScale", &FishbowlBubble::startScale);
-    s.Field("endScale", &FishbowlBubble::endScale);
-    s.Field("moveY", &FishbowlBubble::moveY);
-    s.Field("bubbleTime", &FishbowlBubble::bubbleTime);
-    s.Field("sfxNumber", &FishbowlBubble::sfxNumber).SoundEffect();
+    s.Refine(&FishbowlBubble::itemString).MinLength(2);
 }
 
 host::Sequence FishbowlBubble::FirstFrame() {

@@ -27,7 +27,9 @@ public:
     float targetX4 = 0, targetY4 = 0, rotateZ4 = 0, moveTime4 = 0, delayTiem4 = 0;
     float targetX5 = 0, targetY5 = 0, moveTime5 = 0;
 
-    static void Describe(host::Schema<Fish1>& s);
+    OSSIVANE_FIELDS(Fish1, beforeFish, afterFish, targetX1, targetY1, moveTime1, delayTime1, targetX2,
+                    targetY2, rotateZ2, moveTime2, targetX3, targetY3, rotateZ3, moveTime3, targetX4,
+                    targetY4, rotateZ4, moveTime4, delayTiem4, targetX5, targetY5, moveTime5);
 
     host::Sequence FirstFrame() override;
 
@@ -46,7 +48,8 @@ public:
     float targetX1 = 0, targetY1 = 0, moveTime1 = 0;
     float targetX2 = 0, targetY2 = 0, moveTime2 = 0;
 
-    static void Describe(host::Schema<Fish2>& s);
+    OSSIVANE_FIELDS(Fish2, afterFish, delayTime, targetX0, targetY0, moveTime0, delayTime0, targetX1,
+                    targetY1, moveTime1, targetX2, targetY2, moveTime2);
 
     host::Sequence FirstFrame() override;
 
@@ -65,10 +68,12 @@ public:
     float randomPos = 0;                  // largest random offset, each axis
     float randomScale = 0;                // largest random change of the start scale
     float startScale = 0, endScale = 0;
-    float moveY = 0;       // rise of a bubble, relative
-    float bubbleTime = 0;  // lifetime of a bubble, seconds
-    int sfxNumber = 0;
+    float moveY = 0;              // rise of a bubble, relative
+    float bubbleTime = 0;         // lifetime of a bubble, seconds
+    host::SoundNumber sfxNumber;  // played whatever its value
 
+    OSSIVANE_FIELDS(FishbowlBubble, nowPosition, itemString, bubble, parentObject, randomPos, randomScale,
+                    startScale, endScale, moveY, bubbleTime, sfxNumber);
     static void Describe(host::Schema<FishbowlBubble>& s);
 
     host::Sequence FirstFrame() override;

@@ -26,11 +26,9 @@ public:
     std::vector<host::ObjectRef> chickens;  // 0 at rest, 1 calling, 2 settled
     float cockTime = 0;                     // seconds the calling picture stays
 
+    OSSIVANE_FIELDS(MainHallPigeon, nowPosition, itemString, chickens, cockTime);
     static void Describe(host::Schema<MainHallPigeon>& s) {
-        s.Field("nowPosition", &MainHallPigeon::nowPosition);
-        s.Field("itemString", &MainHallPigeon::itemString);
-        s.Field("chickens", &MainHallPigeon::chickens).MinLength(3);
-        s.Field("cockTime", &MainHallPigeon::cockTime);
+        s.Refine(&MainHallPigeon::chickens).MinLength(3);
     }
 
     host::Sequence FirstFrame() override;
@@ -51,13 +49,8 @@ public:
     std::vector<host::ObjectRef> clearOnObject;  // entries 0 and 1 on when dug up
     host::ObjectRef clearOffObject;
 
-    static void Describe(host::Schema<Earthworm>& s) {
-        s.Field("nowPosition", &Earthworm::nowPosition);
-        s.Field("itemString", &Earthworm::itemString);
-        s.Field("moveTime", &Earthworm::moveTime);
-        s.Field("clearOnObject", &Earthworm::clearOnObject).MinLength(2);
-        s.Field("clearOffObject", &Earthworm::clearOffObject);
-    }
+    OSSIVANE_FIELDS(Earthworm, nowPosition, itemString, moveTime, clearOnObject, clearOffObject);
+    static void Describe(host::Schema<Earthworm>& s) { s.Refine(&Earthworm::clearOnObject).MinLength(2); }
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -73,12 +66,8 @@ public:
     std::vector<host::ObjectRef> mouse;  // the two pictures of the eating loop
     float eatTime = 0;                   // seconds per picture
 
-    static void Describe(host::Schema<MouseEat>& s) {
-        s.Field("nowPosition", &MouseEat::nowPosition);
-        s.Field("mouseImage", &MouseEat::mouseImage);
-        s.Field("mouse", &MouseEat::mouse).MinLength(2);
-        s.Field("eatTime", &MouseEat::eatTime);
-    }
+    OSSIVANE_FIELDS(MouseEat, nowPosition, mouseImage, mouse, eatTime);
+    static void Describe(host::Schema<MouseEat>& s) { s.Refine(&MouseEat::mouse).MinLength(2); }
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -99,12 +88,7 @@ public:
     float clampMinY = 0, clampMaxY = 0;  // from the reference's y, before zoomScale
     float zoomScale = 0;                 // scale of the view the magnet is seen in
 
-    static void Describe(host::Schema<Magnet>& s) {
-        s.Field("standardPosition", &Magnet::standardPosition);
-        s.Field("clampMinY", &Magnet::clampMinY);
-        s.Field("clampMaxY", &Magnet::clampMaxY);
-        s.Field("zoomScale", &Magnet::zoomScale);
-    }
+    OSSIVANE_FIELDS(Magnet, standardPosition, clampMinY, clampMaxY, zoomScale);
 
     void PointerDown() override;
     void Drag() override;

@@ -26,13 +26,10 @@ public:
     std::vector<host::ObjectRef> middleFinger;  // before (0) and after (1) the solve
     std::vector<host::ObjectRef> textFingers;
 
+    OSSIVANE_FIELDS(HandModel, nowPosition, frameHand, fingers, answerFinders, middleFinger, textFingers);
     static void Describe(host::Schema<HandModel>& s) {
-        s.Field("nowPosition", &HandModel::nowPosition);
-        s.Field("frameHand", &HandModel::frameHand);
-        s.Field("fingers", &HandModel::fingers).MinLength(4);
-        s.Field("answerFinders", &HandModel::answerFinders);
-        s.Field("middleFinger", &HandModel::middleFinger).MinLength(2);
-        s.Field("textFingers", &HandModel::textFingers);
+        s.Refine(&HandModel::fingers).MinLength(4);
+        s.Refine(&HandModel::middleFinger).MinLength(2);
     }
 
     host::Sequence FirstFrame() override;

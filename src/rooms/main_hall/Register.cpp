@@ -9,19 +9,19 @@
 namespace game {
 
 void RegisterMainHall(host::Registry& r) {
-    r.Add<RoomDoor>("RoomDoor");
-    r.Add<BookshelfGame>("BookshelfGame");
-    r.Add<BookshelfGameClear>("BookshelfGameClear");
-    r.Add<Fish1>("Fish1");
-    r.Add<Fish2>("Fish2");
-    r.Add<FishbowlBubble>("FishbowlBubble");
-    r.Add<VentScrew>("VentScrew");
-    r.Add<VentLid>("VentLid");
-    r.Add<MainHallPigeon>("MainHallPigeon");
-    r.Add<Earthworm>("Earthworm");
-    r.Add<MouseEat>("MouseEat");
-    r.Add<Magnet>("Magnet");
-    r.Add<HandModel>("HandModel");
+    r.Add<RoomDoor>();
+    r.Add<BookshelfGame>();
+    r.Add<BookshelfGameClear>();
+    r.Add<Fish1>();
+    r.Add<Fish2>();
+    r.Add<FishbowlBubble>();
+    r.Add<VentScrew>();
+    r.Add<VentLid>();
+    r.Add<MainHallPigeon>();
+    r.Add<Earthworm>();
+    r.Add<MouseEat>();
+    r.Add<Magnet>();
+    r.Add<HandModel>();
 }
 
 }  // namespace game

@@ -24,17 +24,6 @@ constexpr float kUncoverTime = 2.0f;
 
 }  // namespace
 
-void RoomDoor::Describe(host::Schema<RoomDoor>& s) {
-    s.Field("fast", &RoomDoor::fast);
-    s.Field("moveX", &RoomDoor::moveX);
-    s.Field("moveY", &RoomDoor::moveY);
-    s.Field("roomNameTextNumber", &RoomDoor::roomNameTextNumber).DisplayText();
-    s.Field("bgmNumber", &RoomDoor::bgmNumber).Music();
-    s.Field("middleTextBorder", &RoomDoor::middleTextBorder);
-    s.Op("GoFast", &RoomDoor::GoFast);
-    s.Op("Go", &RoomDoor::Go);
-}
-
 void RoomDoor::Click() {
     if (fast)
         StartSequence(GoFast(), "GoFast");

@@ -16,13 +16,14 @@ public:
     bool fast = false;
     int moveX = 0;  // the camera's local x in the room, world units (an absolute position)
     int moveY = 0;  // the camera's local y in the room, world units
-    int roomNameTextNumber = 0;
-    int bgmNumber = 0;
+    host::TextNumber roomNameTextNumber;
+    host::MusicNumber bgmNumber;
     host::ObjectRef middleTextBorder;  // frame around the room's name; inactive otherwise
 
     static constexpr float kFastFade = 0.6f;
 
-    static void Describe(host::Schema<RoomDoor>& s);
+    OSSIVANE_FIELDS(RoomDoor, fast, moveX, moveY, roomNameTextNumber, bgmNumber, middleTextBorder);
+    OSSIVANE_OPERATIONS(GoFast, Go);
 
     void Click() override;
     host::Sequence GoFast();

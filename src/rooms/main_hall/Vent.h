@@ -29,18 +29,8 @@ public:
     float dropY = 0;  // relative
     float dropTime = 0;
 
-    static void Describe(host::Schema<VentScrew>& s) {
-        using C = VentScrew;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("itemString", &C::itemString);
-        s.Field("useDriver", &C::useDriver);
-        s.Field("useDrivers", &C::useDrivers);
-        s.Field("rotateZ", &C::rotateZ);
-        s.Field("rotateTime", &C::rotateTime);
-        s.Field("delayTime", &C::delayTime);
-        s.Field("dropY", &C::dropY);
-        s.Field("dropTime", &C::dropTime);
-    }
+    OSSIVANE_FIELDS(VentScrew, nowPosition, itemString, useDriver, useDrivers, rotateZ, rotateTime, delayTime,
+                    dropY, dropTime);
 
     host::Sequence FirstFrame() override;
     void Click() override;
@@ -55,18 +45,10 @@ public:
     std::vector<host::ObjectRef> screws;
     float moveY = 0;  // relative slide
     float moveTime = 0;
-    int sfxNumber = 0;
+    host::SoundNumber sfxNumber;  // played whatever its value
     host::ObjectRef afterLid;
 
-    static void Describe(host::Schema<VentLid>& s) {
-        using C = VentLid;
-        s.Field("nowPosition", &C::nowPosition);
-        s.Field("screws", &C::screws);
-        s.Field("moveY", &C::moveY);
-        s.Field("moveTime", &C::moveTime);
-        s.Field("sfxNumber", &C::sfxNumber).SoundEffect();
-        s.Field("afterLid", &C::afterLid);
-    }
+    OSSIVANE_FIELDS(VentLid, nowPosition, screws, moveY, moveTime, sfxNumber, afterLid);
 
     host::Sequence FirstFrame() override;
     void Click() override;
