@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
-#include "behaviours/GameScene.h"
+#include "support/Cases.h"
+#include "support/GameScene.h"
 
 namespace {
 
-using testscene::GameScene;
+using support::GameScene;
 
 enum class Trigger { FirstFrame, Activation, Click };
 
-struct ShapeCase {
-    const char* name;
+struct ShapeCase : support::Case {
     Trigger trigger;
     std::string component;                   // the Subject's component, JSON
     std::function<void(GameScene&)> atOnce;  // right after the trigger frame
@@ -231,14 +231,10 @@ const ShapeCase kCases[] = {
      }},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& info) {
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, DelayedActions, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Members, DelayedActions, ::testing::ValuesIn(kCases), support::CaseName());
 
 // The four fades of StartObjectFadeInOut: which one, and the line it logs.
-struct FadeChoice {
+struct FadeChoice : support::Case {
     bool fadeOut, smoothStep;
     const char* log;
     bool alphaFalls;  // from the tint's alpha 0.5 (the smooth members keep the colour)
@@ -275,11 +271,13 @@ TEST_P(StartObjectFadeInOutChoice, LogsTheFadeItStartsAfterTheDelay) {
     EXPECT_TRUE(g.At("Target")->ColliderEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, StartObjectFadeInOutChoice,
-                         ::testing::Values(FadeChoice{true, true, "fadeOut , smoothStep", true, true},
-                                           FadeChoice{true, false, "fadeOut", true, false},
-                                           FadeChoice{false, true, "fadeIn , smoothStep", false, true},
-                                           FadeChoice{false, false, "fadeIn", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, StartObjectFadeInOutChoice,
+    ::testing::Values(FadeChoice{"SmoothFadeOut", true, true, "fadeOut , smoothStep", true, true},
+                      FadeChoice{"FadeOut", true, false, "fadeOut", true, false},
+                      FadeChoice{"SmoothFadeIn", false, true, "fadeIn , smoothStep", false, true},
+                      FadeChoice{"FadeIn", false, false, "fadeIn", false, false}),
+    support::CaseName());
 
 TEST(StartObjectChange, OnAnObjectActivatedLaterWaitsFromThatActivation) {
     GameScene g;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "behaviours/ClickBehaviours.h"
-#include "behaviours/GameScene.h"
+#include "support/Cases.h"
+#include "support/GameScene.h"
 
 namespace {
 
-using testscene::GameScene;
+using support::GameScene;
 
 // Distance between two angles on the circle, in degrees.
 float AngleGap(float a, float b) {
@@ -19,8 +20,7 @@ float AngleGap(float a, float b) {
 
 // ---- press and hold ------------------------------------------------------------------------------
 
-struct HeldMoveCase {
-    const char* name;
+struct HeldMoveCase : support::Case {
     const char* flags;  // direction flags, JSON
     float moveX;
     float maxX, maxY;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeldMoveCase{"BackwardOneFrame", R"("down": true)", 3, -1000, -1000, 295, 20},
         // No direction flag: nothing moves.
         HeldMoveCase{"NoDirection", R"("up": false)", 3, 0, 0, 300, 20}),
-    [](const auto& param) { return std::string(param.param.name); });
+    support::CaseName());
 
 TEST(OnClickDownMove, MovesWhileHeldAndStopsAtRelease) {
     GameScene g;
@@ -231,7 +231,7 @@ TEST(OnDragRotate, DialFollowsTheDragAndSettlesOnTheNearestStep) {
 
 // ---- paper and bubbles ---------------------------------------------------------------------------
 
-struct PaperCase {
+struct PaperCase : support::Case {
     int code;
     int shownArrow;  // -1: the bottom arrow shown before stays shown; -2: none shown
 };
@@ -267,10 +267,13 @@ TEST_P(PaperZoomClose, ClosingSetsTheArrowModeByItsCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PaperZoomClose,
-                         ::testing::Values(PaperCase{0, -1}, PaperCase{5, -1}, PaperCase{1, 1},
-                                           PaperCase{2, 2}, PaperCase{3, 0}, PaperCase{4, -2}));
+                         ::testing::Values(PaperCase{"Code0KeepsTheArrows", 0, -1},
+                                           PaperCase{"Code5KeepsTheArrows", 5, -1},
+                                           PaperCase{"Code1Bottom", 1, 1}, PaperCase{"Code2Middle", 2, 2},
+                                           PaperCase{"Code3Top", 3, 0}, PaperCase{"Code4None", 4, -2}),
+                         support::CaseName());
 
-struct BubbleCase {
+struct BubbleCase : support::Case {
     const char* itemString;
     bool selectSomething;
     const char* selected;
@@ -295,11 +298,13 @@ TEST_P(BubbleOnClick, ShowsUnlessExactlyTheItemIsSelected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, BubbleOnClick,
-                         ::testing::Values(BubbleCase{"", false, "", true},  // no selection is no name
-                                           BubbleCase{"", true, "", false},
-                                           BubbleCase{"Key", true, "Key", false},
-                                           BubbleCase{"Key", true, "Rope", true},
-                                           BubbleCase{"Key", false, "", true}));
+                         ::testing::Values(BubbleCase{"NoNameNothingSelected", "", false, "",
+                                                      true},  // no selection is no name
+                                           BubbleCase{"NoNameEmptyNameSelected", "", true, "", false},
+                                           BubbleCase{"TheItemSelected", "Key", true, "Key", false},
+                                           BubbleCase{"AnotherItemSelected", "Key", true, "Rope", true},
+                                           BubbleCase{"NothingSelected", "Key", false, "", true}),
+                         support::CaseName());
 
 TEST(ThoughtSpeechBubble, SelfShowsTheImageInThePlayersBubble) {
     GameScene g;

@@ -1,5 +1,6 @@
 // The frame order and pointer dispatch, as a player's pointer meets them.
 #include "engine_fixture.h"
+#include "support/Cases.h"
 
 using enginetest::EngineTest;
 using enginetest::Recorder;
@@ -53,8 +54,7 @@ TEST_F(FrameTest, ClickInTheFrameAfterActivationFollowsTheFirstFrameHandler) {
     EXPECT_EQ(e, expected);
 }
 
-struct PointerCase {
-    const char* name;
+struct PointerCase : support::Case {
     host::Vec2 pressAt, releaseAt;
     Events expected;
 };
@@ -77,22 +77,22 @@ TEST_P(PointerTable, RoutesEventsLikeAPlayersPointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, PointerTable,
-    ::testing::Values(PointerCase{"click comes before release",
+    ::testing::Values(PointerCase{"ClickComesBeforeRelease",
                                   {1500, 0},
                                   {1500, 0},
                                   {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:click",
                                    "Elsewhere:up"}},
-                      PointerCase{"nearest of two overlapping colliders takes it",
+                      PointerCase{"NearestOfTwoOverlappingCollidersTakesIt",
                                   {100, 0},
                                   {100, 0},
                                   {"Front:enter", "Front:down", "Front:drag", "Front:click", "Front:up"}},
-                      PointerCase{"release elsewhere is a release only, to the pressed object",
+                      PointerCase{"ReleaseElsewhereIsAReleaseOnlyToThePressedObject",
                                   {1500, 0},
                                   {100, 0},
                                   {"Elsewhere:enter", "Elsewhere:down", "Elsewhere:drag", "Elsewhere:exit",
                                    "Front:enter", "Elsewhere:drag", "Elsewhere:up"}},
-                      PointerCase{"press on nothing reaches nobody", {3000, 0}, {3000, 0}, {}}),
-    [](const auto& param) { return std::to_string(param.index); });
+                      PointerCase{"PressOnNothingReachesNobody", {3000, 0}, {3000, 0}, {}}),
+    support::CaseName());
 
 TEST_F(FrameTest, SwitchedOffColliderLetsTheClickThroughAndSendsLeave) {
     H().Steps(1);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine_fixture.h"
+#include "support/Cases.h"
 
 using enginetest::EngineTest;
 
@@ -56,7 +57,7 @@ TEST_F(EngineTest, ReparentingKeepsTheWorldPlacement) {
     ExpectNear(O("B")->Position(), before);
 }
 
-struct LoaderCase {
+struct LoaderCase : support::Case {
     const char* json;
     const char* mentions;  // the problem names where it stood
 };
@@ -75,22 +76,28 @@ TEST_P(LoaderErrors, StopTheLoadAndNameTheFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, LoaderErrors,
     ::testing::Values(
-        LoaderCase{R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
+        LoaderCase{"UnknownComponent",
+                   R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
                    "A: unknown component \"NoSuchThing\""},
-        LoaderCase{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "tga": "x"}]}]})",
+        LoaderCase{"UnknownField",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "tga": "x"}]}]})",
                    "A: Recorder.tga: unknown field"},
-        LoaderCase{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "tag": 3}]}]})",
+        LoaderCase{"FieldOfTheWrongType",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "tag": 3}]}]})",
                    "A: Recorder.tag: expected string"},
-        LoaderCase{R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
+        LoaderCase{"PositionOfTwoNumbers",
+                   R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
                    "A/B: position: expected [x, y, z]"},
-        LoaderCase{R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})",
+        LoaderCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})",
                    "A: object: unknown key \"colour\""},
-        LoaderCase{R"({"objects": [{"name": "A", "slider": {"operation": "Ping", "component": "Probe",
+        LoaderCase{"SliderTargetThatNamesNothing",
+                   R"({"objects": [{"name": "A", "slider": {"operation": "Ping", "component": "Probe",
                    "target": "Nowhere"}}]})",
                    "no object at path \"Nowhere\""},
-        LoaderCase{R"({"objects": [{"name": "A", "from": "Missing"}]})", "A: no template \"Missing\""},
-        LoaderCase{R"({"format": 7, "objects": []})", "\"format\" must be 1"}),
-    [](const auto& param) { return std::to_string(param.index); });
+        LoaderCase{"MissingTemplate", R"({"objects": [{"name": "A", "from": "Missing"}]})",
+                   "A: no template \"Missing\""},
+        LoaderCase{"FormatOtherThanOne", R"({"format": 7, "objects": []})", "\"format\" must be 1"}),
+    support::CaseName());
 
 TEST_F(EngineTest, MalformedJsonIsAProblemNotACrash) {
     auto path = std::filesystem::temp_directory_path() / "ossivane-bad-scene.json";

@@ -6,6 +6,7 @@
 
 #include "inventory/InventoryBar.h"
 #include "inventory_fixture.h"
+#include "support/Cases.h"
 
 namespace inventorytest {
 namespace {
@@ -47,8 +48,7 @@ TEST(InventoryRecord, LowestEmptySlotAndSecondPage) {
 }
 
 // One row of the selection table. Slot 1 holds "Key", slot 2 "Lamp", the rest is empty.
-struct SelectionCase {
-    const char* what;
+struct SelectionCase : support::Case {
     std::vector<std::string> clicks;  // frame paths clicked in turn, or "useItem"
     host::OptString selected;
     int selectInt;
@@ -91,7 +91,7 @@ const host::OptString kNone;
 INSTANTIATE_TEST_SUITE_P(
     Inventory, SelectionTable,
     ::testing::Values(
-        SelectionCase{"nothing selected, empty slot",
+        SelectionCase{"NothingSelectedEmptySlot",
                       {Normal(3)},
                       kNone,
                       10,
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       true},
         SelectionCase{
-            "select", {Normal(1)}, "Key", 1, {kNone, "Key", "Lamp", kNone, kNone}, 1, "Key", {}, false},
-        SelectionCase{"switch",
+            "Select", {Normal(1)}, "Key", 1, {kNone, "Key", "Lamp", kNone, kNone}, 1, "Key", {}, false},
+        SelectionCase{"Switch",
                       {Normal(1), Normal(2)},
                       "Lamp",
                       2,
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Lamp",
                       {},
                       false},
-        SelectionCase{"move to an empty slot",
+        SelectionCase{"MoveToAnEmptySlot",
                       {Normal(1), Normal(4)},
                       kNone,
                       1,
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {1},
                       false},
-        SelectionCase{"deselect",
+        SelectionCase{"Deselect",
                       {Normal(1), Chosen(1)},
                       kNone,
                       1,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {},
                       false},
-        SelectionCase{"use up",
+        SelectionCase{"UseUp",
                       {Normal(2), "useItem"},
                       kNone,
                       2,
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {},
                       false},
-        SelectionCase{"after a move an empty slot is not selectable",
+        SelectionCase{"AfterAMoveAnEmptySlotIsNotSelectable",
                       {Normal(1), Normal(0), Normal(1)},
                       kNone,
                       1,
@@ -147,12 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {1},
                       true}),
-    [](const ::testing::TestParamInfo<SelectionCase>& row) {
-        std::string name;
-        for (const char* p = row.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    support::CaseName());
 
 TEST_F(InventoryTest, UsingUpClearsSlotImageAndNamesButKeepsOtherSlots) {
     Load();

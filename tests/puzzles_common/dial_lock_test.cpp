@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "behaviours/GameScene.h"
 #include "puzzles/common/DialLock.h"
+#include "support/GameScene.h"
 
 namespace {
 
-using testscene::GameScene;
+using support::GameScene;
 
 constexpr float kUp = -2743.0f;  // strip y of the lower 0
 constexpr float kStep = 539.6f;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "behaviours/GameScene.h"
 #include "puzzles/common/PhotoJigsaw.h"
+#include "support/GameScene.h"
 
 namespace {
 
-using testscene::GameScene;
+using support::GameScene;
 
 const char* kPieces[] = {"A", "B", "C", "D"};
 const host::Vec2 kTargets[] = {{-300, 200}, {300, 200}, {-300, -200}, {300, -200}};

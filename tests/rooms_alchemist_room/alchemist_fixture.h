@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "behaviours/GameScene.h"
+#include "support/GameScene.h"
 
 namespace alchemisttest {
 
-using testscene::GameScene;
+using support::GameScene;
 
 // Frames that make `seconds` at the headless host's 1/60 s (rounded to the nearest frame).
 inline int FramesOf(float seconds) {

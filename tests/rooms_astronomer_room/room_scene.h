@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "behaviours/GameScene.h"
+#include "support/GameScene.h"
 
 namespace astroscene {
 
 constexpr int kSounds = 76;
 
-class RoomScene : public testscene::GameScene {
+class RoomScene : public support::GameScene {
 public:
     // Loads `objects` and runs the first frame.
     bool Start(const std::string& objects) {
         if (!Load(objects)) return false;
         auto& clips = game::AudioManager::instance->sfxClip;
         while (clips.size() < kSounds)
-            clips.push_back({"sfx" + std::to_string(clips.size()), testscene::kClipLength});
+            clips.push_back({"sfx" + std::to_string(clips.size()), support::kClipLength});
         host.Steps(1);
         return true;
     }

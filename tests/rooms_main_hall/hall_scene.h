@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "behaviours/GameScene.h"
+#include "support/GameScene.h"
 
 namespace hallscene {
 
 constexpr int kSounds = 76;
 
-class HallScene : public testscene::GameScene {
+class HallScene : public support::GameScene {
 public:
     // Loads `objects`, runs the first frame and stands in `view` (null: a room overview).
     bool Start(const std::string& objects, host::OptString view) {
         if (!Load(objects)) return false;
         auto& clips = game::AudioManager::instance->sfxClip;
         while (clips.size() < kSounds)
-            clips.push_back({"sfx" + std::to_string(clips.size()), testscene::kClipLength});
+            clips.push_back({"sfx" + std::to_string(clips.size()), support::kClipLength});
         host.Steps(1);
         Manager().nowPosition = std::move(view);
         return true;

@@ -11,6 +11,7 @@
 #include "engine/headless/Script.h"
 #include "host/Host.h"
 #include "host/Registry.h"
+#include "support/Cases.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ private:
 
 // ---- failed expectations: exit 1 with the line, the expected and the actual value ---------
 
-struct FailCase {
+struct FailCase : support::Case {
     const char* script;
     int line;
     const char* expected;
@@ -140,38 +141,49 @@ TEST_P(FailedExpectation, NamesLineExpectedAndActual) {
 INSTANTIATE_TEST_SUITE_P(
     Runner, FailedExpectation,
     testing::Values(
-        FailCase{"frames 1\nexpect position Room/Button -1100 0 0\nexpect position Room/Button 0 0 0\n", 3,
+        FailCase{"PositionAfterAFrame",
+                 "frames 1\nexpect position Room/Button -1100 0 0\nexpect position Room/Button 0 0 0\n", 3,
                  "0 0 0", "-1100 0 0"},
-        FailCase{"expect active Room/Cover true\n", 1, "true", "false"},
-        FailCase{"# a comment\n\nexpect text Room/Label \"Bye\"\n", 3, "\"Bye\"", "\"Hello\""},
-        FailCase{"expect not exists Room/Button true\n", 1, "not true", "true"},
-        FailCase{"expect rotation Room/Lamp 0 0 90.5\n", 1, "0 0 90.5", "0 0 90"},
+        FailCase{"ActiveFlag", "expect active Room/Cover true\n", 1, "true", "false"},
+        FailCase{"TextAfterACommentAndABlankLine", "# a comment\n\nexpect text Room/Label \"Bye\"\n", 3,
+                 "\"Bye\"", "\"Hello\""},
+        FailCase{"NegatedExists", "expect not exists Room/Button true\n", 1, "not true", "true"},
+        FailCase{"Rotation", "expect rotation Room/Lamp 0 0 90.5\n", 1, "0 0 90.5", "0 0 90"},
         // The default tolerance is 0.001; `exactly` is single-precision equality.
         FailCase{
+            "ExactlyIsSinglePrecision",
             "expect position Room/Lamp 500 400.0005 0\nexpect position Room/Lamp 500 400.0001 0 exactly\n", 2,
             "500 400.0001 0", "500 400 0"},
-        FailCase{"expect position Room/Lamp 499 400 0 within 0.5\n", 1, "499 400 0", "500 400 0"},
-        FailCase{"expect tint Room/Label 1 1 1 1\n", 1, "1 1 1 1", "no sprite on \"Room/Label\""},
-        FailCase{"expect position Room/Nothing 0 0 0\n", 1, "0 0 0", "no object at path \"Room/Nothing\""},
-        FailCase{"expect count Lamp 2\n", 1, "2", "1"}, FailCase{"expect camera 10 0\n", 1, "10 0", "0 0"},
-        FailCase{"expect mixer SFXVolume -3\n", 1, "-3", "0"},
-        FailCase{"expect quit\n", 1, "quit", "no quit"},
-        FailCase{"expect resolution 1920 1080 full\n", 1, "1920 1080 full", "1920 1080 window"},
+        FailCase{"WithinATolerance", "expect position Room/Lamp 499 400 0 within 0.5\n", 1, "499 400 0",
+                 "500 400 0"},
+        FailCase{"TintWithoutASprite", "expect tint Room/Label 1 1 1 1\n", 1, "1 1 1 1",
+                 "no sprite on \"Room/Label\""},
+        FailCase{"PositionOfNoObject", "expect position Room/Nothing 0 0 0\n", 1, "0 0 0",
+                 "no object at path \"Room/Nothing\""},
+        FailCase{"Count", "expect count Lamp 2\n", 1, "2", "1"},
+        FailCase{"Camera", "expect camera 10 0\n", 1, "10 0", "0 0"},
+        FailCase{"Mixer", "expect mixer SFXVolume -3\n", 1, "-3", "0"},
+        FailCase{"Quit", "expect quit\n", 1, "quit", "no quit"},
+        FailCase{"Resolution", "expect resolution 1920 1080 full\n", 1, "1920 1080 full", "1920 1080 window"},
         // Log expectations see what happened since the previous group: a group sees a line twice,
         // the next group no more.
-        FailCase{"call Probe ActionProbe Say \"one\"\nexpect log \"one\"\nexpect log \"one\"\nwait 0\nexpect "
+        FailCase{"LogSeenByOneGroupOnly",
+                 "call Probe ActionProbe Say \"one\"\nexpect log \"one\"\nexpect log \"one\"\nwait 0\nexpect "
                  "log \"one\"\n",
                  5, "log line \"one\"", "no log lines"},
         FailCase{
+            "LogsInOrder",
             "call Probe ActionProbe Say \"a\"\ncall Probe ActionProbe Say \"b\"\nexpect logs \"b\" \"a\"\n",
             3, "\"b\" \"a\"", "\"a\" \"b\""},
-        FailCase{"call Probe ActionProbe Say \"an error here\"\nexpect no log \"error\"\n", 2,
-                 "no log line containing \"error\"", "\"an error here\""},
-        FailCase{"call Probe ActionProbe Open \"https://a.example/\"\nexpect url \"https://b.example/\"\n", 2,
+        FailCase{"NoLogContaining", "call Probe ActionProbe Say \"an error here\"\nexpect no log \"error\"\n",
+                 2, "no log line containing \"error\"", "\"an error here\""},
+        FailCase{"Url",
+                 "call Probe ActionProbe Open \"https://a.example/\"\nexpect url \"https://b.example/\"\n", 2,
                  "\"https://b.example/\"", "\"https://a.example/\""},
-        FailCase{"write save1 \"{\\\"y\\\": 2}\"\nexpect file save1 key y 3\n", 2, "3", "2"},
-        FailCase{"expect file save1 exists\n", 1, "save1 exists", "save1 missing"},
-        FailCase{"write a \"1\"\nwrite b \"2\"\nexpect files a\n", 3, "a", "a b"}));
+        FailCase{"FileKey", "write save1 \"{\\\"y\\\": 2}\"\nexpect file save1 key y 3\n", 2, "3", "2"},
+        FailCase{"FileExists", "expect file save1 exists\n", 1, "save1 exists", "save1 missing"},
+        FailCase{"FilesExactly", "write a \"1\"\nwrite b \"2\"\nexpect files a\n", 3, "a", "a b"}),
+    support::CaseName());
 
 TEST(Runner, CommandOnMissingObjectFailsWithItsLine) {
     Outcome o = Play("frames 1\nclick Room/Gone\nexpect exists Room/Button true\n");
@@ -182,7 +194,7 @@ TEST(Runner, CommandOnMissingObjectFailsWithItsLine) {
 
 // ---- bad scripts: exit 2 with the line number, before anything runs ----------------------
 
-struct BadScriptCase {
+struct BadScriptCase : support::Case {
     const char* badLine;
     const char* message;
 };
@@ -201,28 +213,37 @@ TEST_P(BadScript, StopsWithLineNumberBeforeRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, BadScript,
-    testing::Values(
-        BadScriptCase{"jump Room/Button", "unknown command \"jump\""},
-        BadScriptCase{"wait soon", "expected a number, found soon"},
-        BadScriptCase{"frames 1.5", "expected a whole number"}, BadScriptCase{"wait -1", "0 seconds or more"},
-        BadScriptCase{"key Space", "unknown key Space"},
-        BadScriptCase{"click_at 1", "click_at takes 2 arguments"},
-        BadScriptCase{"expect position Room/Button 1 2", "takes PATH and 3 numbers"},
-        BadScriptCase{"expect active Room/Button maybe", "expected true or false"},
-        BadScriptCase{"expect text Room/Label Hello", "expected a string in double quotes"},
-        BadScriptCase{"expect text Room/Label \"Hello\" within 1", "takes no within or exactly"},
-        BadScriptCase{"expect bogus 1", "unknown expectation bogus"},
-        BadScriptCase{"expect log \"open", "a string is not closed"},
-        BadScriptCase{"expect log \"\\t\"", "unknown escape"},
-        BadScriptCase{"expect file save1 json {\"a\": ", "not valid JSON"},
-        // Names from a script stay inside the data folder.
-        BadScriptCase{"write ../outside \"x\"", "plain file name"},
-        BadScriptCase{"expect file /etc/passwd exists", "plain file name"},
-        BadScriptCase{"fault write sub/save1", "plain file name"},
-        BadScriptCase{"call Probe ActionProbe Say", "takes 1 arguments, not 0"},
-        BadScriptCase{"call Probe NoSuchComponent Say \"x\"", "call takes PATH Component Operation"},
-        BadScriptCase{"call Probe ActionProbe Say unquoted", "is not a number, true, false, null"},
-        BadScriptCase{"scene tests/scenes/runner.json", "scene PATH may only be the first line"}));
+    testing::Values(BadScriptCase{"UnknownCommand", "jump Room/Button", "unknown command \"jump\""},
+                    BadScriptCase{"WaitWithoutANumber", "wait soon", "expected a number, found soon"},
+                    BadScriptCase{"FramesNotWhole", "frames 1.5", "expected a whole number"},
+                    BadScriptCase{"NegativeWait", "wait -1", "0 seconds or more"},
+                    BadScriptCase{"UnknownKey", "key Space", "unknown key Space"},
+                    BadScriptCase{"ClickAtWithOneNumber", "click_at 1", "click_at takes 2 arguments"},
+                    BadScriptCase{"PositionWithTwoNumbers", "expect position Room/Button 1 2",
+                                  "takes PATH and 3 numbers"},
+                    BadScriptCase{"ActiveNeitherTrueNorFalse", "expect active Room/Button maybe",
+                                  "expected true or false"},
+                    BadScriptCase{"TextWithoutQuotes", "expect text Room/Label Hello",
+                                  "expected a string in double quotes"},
+                    BadScriptCase{"TextWithATolerance", "expect text Room/Label \"Hello\" within 1",
+                                  "takes no within or exactly"},
+                    BadScriptCase{"UnknownExpectation", "expect bogus 1", "unknown expectation bogus"},
+                    BadScriptCase{"StringNotClosed", "expect log \"open", "a string is not closed"},
+                    BadScriptCase{"UnknownEscape", "expect log \"\\t\"", "unknown escape"},
+                    BadScriptCase{"FileJsonNotValid", "expect file save1 json {\"a\": ", "not valid JSON"},
+                    // Names from a script stay inside the data folder.
+                    BadScriptCase{"WriteOutsideTheDataFolder", "write ../outside \"x\"", "plain file name"},
+                    BadScriptCase{"FileWithAPath", "expect file /etc/passwd exists", "plain file name"},
+                    BadScriptCase{"FaultWithAPath", "fault write sub/save1", "plain file name"},
+                    BadScriptCase{"CallWithTooFewArguments", "call Probe ActionProbe Say",
+                                  "takes 1 arguments, not 0"},
+                    BadScriptCase{"CallOnNoComponent", "call Probe NoSuchComponent Say \"x\"",
+                                  "call takes PATH Component Operation"},
+                    BadScriptCase{"CallWithAnUnquotedWord", "call Probe ActionProbe Say unquoted",
+                                  "is not a number, true, false, null"},
+                    BadScriptCase{"SceneAfterTheFirstLine", "scene tests/scenes/runner.json",
+                                  "scene PATH may only be the first line"}),
+    support::CaseName());
 
 TEST(Runner, CallWithArgumentOfWrongTypeIsBadInput) {
     Outcome o = Play("call Probe ActionProbe Show 3 true\n");
@@ -342,7 +363,7 @@ expect music none
     EXPECT_EQ(o.status, 0) << o.err;
 }
 
-struct GameFailCase {
+struct GameFailCase : support::Case {
     const char* script;
     const char* expected;
     const char* actual;
@@ -363,19 +384,25 @@ TEST_P(GameStateFailure, ShowsWhatThereIs) {
 INSTANTIATE_TEST_SUITE_P(
     Runner, GameStateFailure,
     testing::Values(
-        GameFailCase{"expect nowPosition \"Sofa\"\n", "\"Sofa\"", "null"},
-        GameFailCase{"call GM StandInGameManager Take 0 \"Key\"\nexpect inventory 0 \"Graphite\"\n",
+        GameFailCase{"NowPosition", "expect nowPosition \"Sofa\"\n", "\"Sofa\"", "null"},
+        GameFailCase{"InventorySlot",
+                     "call GM StandInGameManager Take 0 \"Key\"\nexpect inventory 0 \"Graphite\"\n",
                      "\"Graphite\"", "\"Key\""},
-        GameFailCase{"expect inventory 12 null\n", "null", "no slot 12 (10 slots)"},
-        GameFailCase{"call Audio StandInAudioManager BGMPlay 0\nexpect music 1\n", "music 1", "music 0"},
-        GameFailCase{"expect music 5\n", "music 5", "no music 5: the table has 2 entries"},
-        GameFailCase{"call Audio StandInAudioManager SFXPlay 2\nexpect sfx 1\n", "sound effect 1",
-                     "sound effect 2"},
+        GameFailCase{"InventorySlotOutOfRange", "expect inventory 12 null\n", "null",
+                     "no slot 12 (10 slots)"},
+        GameFailCase{"Music", "call Audio StandInAudioManager BGMPlay 0\nexpect music 1\n", "music 1",
+                     "music 0"},
+        GameFailCase{"MusicOutOfTheTable", "expect music 5\n", "music 5",
+                     "no music 5: the table has 2 entries"},
+        GameFailCase{"SoundEffect", "call Audio StandInAudioManager SFXPlay 2\nexpect sfx 1\n",
+                     "sound effect 1", "sound effect 2"},
         // A sound effect from an earlier group is not seen again.
-        GameFailCase{"call Audio StandInAudioManager SFXPlay 0\nexpect sfx 0\nframes 1\nexpect sfx 0\n",
+        GameFailCase{"SoundEffectOfAnEarlierGroup",
+                     "call Audio StandInAudioManager SFXPlay 0\nexpect sfx 0\nframes 1\nexpect sfx 0\n",
                      "sound effect 0", "no sound effect started"},
-        GameFailCase{"call Audio StandInAudioManager SFXPlay 0\nexpect no sfx 0\n", "no sound effect 0",
-                     "sound effect 0"}));
+        GameFailCase{"NoSoundEffect", "call Audio StandInAudioManager SFXPlay 0\nexpect no sfx 0\n",
+                     "no sound effect 0", "sound effect 0"}),
+    support::CaseName());
 
 TEST(Runner, GameStateWithoutManagersSaysSo) {
     Outcome o = Play("expect nowPosition null\n");

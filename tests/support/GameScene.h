@@ -1,6 +1,7 @@
-// A small test scene with what the behaviours and shared puzzles call: a main camera, the game
-// manager (six screen arrows, the fade cover, the message line, the two flashes), the audio manager
-// with a table of long sound clips, and the test's own objects.
+// The standard game frame of the tests: what behaviours, puzzles and rooms call. A main camera, the
+// game manager (six screen arrows, the fade cover, the message line, the item line, the two
+// flashes, the player's own bubble), the audio manager with a table of long sound clips, and the
+// test's own objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
 
-namespace testscene {
+namespace support {
 
 // Sound clips "sfx0" ... "sfx39": each lasts `kClipLength` seconds, so a played sound's object
 // stays in the scene long enough to be counted.
@@ -52,7 +53,7 @@ inline std::string Frame(const std::string& objects) {
 
 class GameScene {
 public:
-    engine::HeadlessHost host;
+    engine::HeadlessHost host;  // the process's registry: the game's classes
 
     // Loads the frame with `objects` (a comma-separated list of scene objects, JSON) and gives the
     // audio manager its clips. No frame has run yet.
@@ -118,4 +119,4 @@ public:
     }
 };
 
-}  // namespace testscene
+}  // namespace support
