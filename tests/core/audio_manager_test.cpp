@@ -43,7 +43,7 @@ TEST_F(AudioManagerTest, VolumeOperationsSetTheMixer) {
 }
 
 TEST_F(AudioManagerTest, FirstInstanceKeepsItselfASecondRemovesItself) {
-    EXPECT_TRUE(O("Audio")->KeptAcrossReload());
+    EXPECT_TRUE(O("Managers")->KeptAcrossReload());
     host::Object* second = host::CreateObject("Audio2");
     host.world().Attach(*second, std::make_unique<game::AudioManager>());
     EXPECT_EQ(game::AudioManager::instance, am);

@@ -1,5 +1,6 @@
-// A small scene with a game manager, an audio manager and the overlays they drive, for the tests of
-// the game core.
+// The tests of the game core: the standard game frame (support/GameScene.h) with the overlays the
+// game manager drives that the frame leaves out (the middle text, the player's two bubble pictures,
+// a thought bubble and its picture), two languages, and the test's own caller component.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +10,9 @@
 #include "Registration.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
-#include "engine/headless/Headless.h"
 #include "host/Host.h"
 #include "host/Registry.h"
+#include "support/GameScene.h"
 
 namespace coretest {
 
@@ -23,39 +24,25 @@ struct Caller : host::Component {
     void Click() override { ++clicks; }
 };
 
-inline constexpr const char* kScene = R"({"objects": [
-  {"name": "GM", "components": [{"type": "GameManager",
-     "text": "UI/Text", "itemText": "UI/ItemText", "middleText": "UI/Middle",
-     "fade": "UI/Fade", "gameClearFade": "UI/White", "gameClearFade_Dark": "UI/Dark",
-     "selfBubble": "UI/SelfBubble", "selfBubbleImages": ["UI/SelfA", "UI/SelfB"],
-     "nowPosition": "Authored",
-     "textArr": [{"text": ["zero", "one"]}, {"text": ["null", "eins"]}]}]},
-  {"name": "Audio", "components": [{"type": "AudioManager"}]},
+inline constexpr const char* kObjects = R"(
   {"name": "Caller", "components": [{"type": "Caller"}]},
-  {"name": "Camera", "position": [0, 0, -100], "camera": {"main": true}},
   {"name": "UI", "children": [
-    {"name": "Text", "text": {"text": ""}},
-    {"name": "ItemText", "text": {"text": ""}},
     {"name": "Middle", "text": {"text": "", "color": [1, 1, 1, 0]}},
-    {"name": "Fade", "active": false, "position": [0, 0, -10], "sprite": {"tint": [1, 1, 1, 0]},
-     "collider": {"rect": [3840, 2160]}},
-    {"name": "White", "active": false, "sprite": {}},
-    {"name": "Dark", "active": false, "sprite": {}},
-    {"name": "SelfBubble", "active": false, "sprite": {}},
     {"name": "SelfA", "active": false, "sprite": {}},
     {"name": "SelfB", "active": false, "sprite": {}},
     {"name": "Bubble", "active": false, "sprite": {}},
     {"name": "Picture", "active": false, "sprite": {}}]},
   {"name": "Box", "position": [10, 20, 5], "sprite": {}, "collider": {"rect": [100, 100]},
-   "components": [{"type": "Caller"}]}
-]})";
+   "components": [{"type": "Caller"}]})";
+
+inline constexpr const char* kManagerFields = R"("middleText": "UI/Middle",
+  "selfBubbleImages": ["UI/SelfA", "UI/SelfB"], "nowPosition": "Authored",
+  "textArr": [{"text": ["zero", "one"]}, {"text": ["null", "eins"]}])";
 
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto r = host.LoadJson(kScene);
-        ASSERT_TRUE(r.ok) << (r.problems.empty() ? "" : r.problems[0]);
-        host.world().echoLog = false;
+        ASSERT_TRUE(scene.Load(kObjects, kManagerFields));
         gm = game::GameManager::instance;
         am = game::AudioManager::instance;
         ASSERT_NE(gm, nullptr);
@@ -88,7 +75,8 @@ protected:
         return r;
     }
     host::Registry classes_ = Classes();
-    engine::HeadlessHost host{std::string(), &classes_};
+    support::GameScene scene{&classes_};
+    engine::HeadlessHost& host = scene.host;
     game::GameManager* gm = nullptr;
     game::AudioManager* am = nullptr;
     Caller* caller = nullptr;

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(GameManagerTest, FirstFrameMakesTheInventoryAndClearsTheView) {
     EXPECT_EQ(game::GameManager::instance, gm);
-    EXPECT_TRUE(O("GM")->KeptAcrossReload());
+    EXPECT_TRUE(O("Managers")->KeptAcrossReload());
     EXPECT_FALSE(gm->nowPosition.has_value());  // authored "Authored", set to null on the first frame
     ASSERT_EQ(gm->inventory.haveItem.size(), 10u);
     for (auto& item : gm->inventory.haveItem) EXPECT_FALSE(item.has_value());
@@ -38,7 +38,7 @@ TEST_F(GameManagerTest, TheMostRecentGameManagerIsTheInstanceAndNoneIsDestroyed)
     game::GameManager* gm2 = second->Get<game::GameManager>();
     EXPECT_EQ(game::GameManager::instance, gm2);
     Frames(2);
-    EXPECT_NE(O("GM"), nullptr);
+    EXPECT_NE(O("Managers"), nullptr);
     EXPECT_NE(O("GM2"), nullptr);
 }
 
@@ -83,26 +83,26 @@ TEST_F(GameManagerTest, ObjectSwitches) {
 
 TEST_F(GameManagerTest, TextPrintReplacedWithinItsTimeStaysItsFullTime) {
     gm->TextPrint("first", 3);
-    EXPECT_EQ(Label("UI/Text"), "first");
+    EXPECT_EQ(Label("Message"), "first");
     Frames(120);  // 2 s
     gm->TextPrint("second", 3);
     Frames(90);  // 3.5 s: the first message's TextDel would have run at 3 s
-    EXPECT_EQ(Label("UI/Text"), "second");
+    EXPECT_EQ(Label("Message"), "second");
     Frames(89);  // 4.983 s
-    EXPECT_EQ(Label("UI/Text"), "second");
+    EXPECT_EQ(Label("Message"), "second");
     Frames(1);  // 5 s: 3 s after the last TextPrint
-    EXPECT_EQ(Label("UI/Text"), "");
+    EXPECT_EQ(Label("Message"), "");
 }
 
 TEST_F(GameManagerTest, BackslashNInTextPrintButNotInItemTextPrint) {
     gm->TextPrint("two\\nlines", 1);
-    EXPECT_EQ(Label("UI/Text"), "two\nlines");
+    EXPECT_EQ(Label("Message"), "two\nlines");
     gm->ItemTextPrint(std::string("two\\nlines"));
-    EXPECT_EQ(Label("UI/ItemText"), "two\\nlines");
+    EXPECT_EQ(Label("ItemName"), "two\\nlines");
     gm->ItemTextPrint(std::nullopt);
-    EXPECT_EQ(Label("UI/ItemText"), "");
+    EXPECT_EQ(Label("ItemName"), "");
     gm->TextDel();
-    EXPECT_EQ(Label("UI/Text"), "");
+    EXPECT_EQ(Label("Message"), "");
 }
 
 TEST_F(GameManagerTest, MiddleTextPrintFadesInHoldsAndFadesOut) {
@@ -124,35 +124,35 @@ TEST_F(GameManagerTest, MiddleTextPrintFadesInHoldsAndFadesOut) {
 TEST_F(GameManagerTest, FadeInZeroSwallowsClicksWithTheScreenVisible) {
     EXPECT_TRUE(host.Click("Box"));
     EXPECT_EQ(O("Box")->Get<Caller>()->clicks, 1);
-    O("UI/Fade")->SetColliderEnabled(false);
+    O("Fade")->SetColliderEnabled(false);
     host::SequenceHandle h = Run(gm->FadeIn(0));
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_TRUE(O("UI/Fade")->ActiveSelf());
-    EXPECT_TRUE(O("UI/Fade")->ColliderEnabled());
-    EXPECT_EQ(AlphaOf("UI/Fade"), 0.0f);
+    EXPECT_TRUE(O("Fade")->ActiveSelf());
+    EXPECT_TRUE(O("Fade")->ColliderEnabled());
+    EXPECT_EQ(AlphaOf("Fade"), 0.0f);
     host.ClickAt({10, 20});
     EXPECT_EQ(O("Box")->Get<Caller>()->clicks, 1);  // swallowed by the cover
     h = Run(gm->FadeOut(0));
     Frames(1);
-    EXPECT_FALSE(O("UI/Fade")->ActiveSelf());
+    EXPECT_FALSE(O("Fade")->ActiveSelf());
     host.ClickAt({10, 20});
     EXPECT_EQ(O("Box")->Get<Caller>()->clicks, 2);
 }
 
 TEST_F(GameManagerTest, FadeInCoversFadeOutUncoversAndDeactivates) {
     host::SequenceHandle h = Run(gm->FadeIn(0.5f));
-    EXPECT_TRUE(O("UI/Fade")->ActiveSelf());
+    EXPECT_TRUE(O("Fade")->ActiveSelf());
     Frames(14);
-    EXPECT_NEAR(AlphaOf("UI/Fade"), 0.5f, 1e-4f);
+    EXPECT_NEAR(AlphaOf("Fade"), 0.5f, 1e-4f);
     FramesUntilEnded(h);
-    EXPECT_GE(AlphaOf("UI/Fade"), 1.0f);  // not clamped
-    EXPECT_TRUE(O("UI/Fade")->ActiveSelf());
+    EXPECT_GE(AlphaOf("Fade"), 1.0f);  // not clamped
+    EXPECT_TRUE(O("Fade")->ActiveSelf());
     h = Run(gm->FadeOut(0.5f));
-    EXPECT_NEAR(AlphaOf("UI/Fade"), 1 - 1.0f / 30, 1e-4f);
+    EXPECT_NEAR(AlphaOf("Fade"), 1 - 1.0f / 30, 1e-4f);
     Frames(29);
-    EXPECT_TRUE(O("UI/Fade")->ActiveSelf());
+    EXPECT_TRUE(O("Fade")->ActiveSelf());
     Frames(1);
-    EXPECT_FALSE(O("UI/Fade")->ActiveSelf());
+    EXPECT_FALSE(O("Fade")->ActiveSelf());
 }
 
 TEST_F(GameManagerTest, FadeOutDeactivatesOnTimeAcrossASecondFadeIn) {
@@ -162,9 +162,9 @@ TEST_F(GameManagerTest, FadeOutDeactivatesOnTimeAcrossASecondFadeIn) {
     Frames(30);
     in = Run(gm->FadeIn(1));  // another fade-in half-way through the fade-out
     Frames(29);
-    EXPECT_TRUE(O("UI/Fade")->ActiveSelf());
+    EXPECT_TRUE(O("Fade")->ActiveSelf());
     Frames(1);  // 1 s after the FadeOut started
-    EXPECT_FALSE(O("UI/Fade")->ActiveSelf());
+    EXPECT_FALSE(O("Fade")->ActiveSelf());
 }
 
 TEST_F(GameManagerTest, BGMFadeInOutFromFullVolume) {
@@ -234,10 +234,10 @@ TEST_F(GameManagerTest, ASecondSelfBubbleCutsTheFirstShort) {
     gm->SelfThoughtSpeechBubble(R("UI/SelfB"));
     EXPECT_FALSE(O("UI/SelfA")->ActiveSelf());  // the first picture goes at once
     EXPECT_TRUE(O("UI/SelfB")->ActiveSelf());
-    EXPECT_LT(AlphaOf("UI/SelfBubble"), 0.05f);  // the frame restarts from alpha 0
+    EXPECT_LT(AlphaOf("SelfBubble"), 0.05f);  // the frame restarts from alpha 0
     Frames(60);  // 1 s into the second: the first's fade-out and its end would have run by now
-    EXPECT_TRUE(O("UI/SelfBubble")->ActiveSelf());
-    EXPECT_GE(AlphaOf("UI/SelfBubble"), 1.0f);
+    EXPECT_TRUE(O("SelfBubble")->ActiveSelf());
+    EXPECT_GE(AlphaOf("SelfBubble"), 1.0f);
     EXPECT_GE(AlphaOf("UI/SelfB"), 1.0f);
     Frames(59);  // just before 2 s: still fully shown
     EXPECT_GE(AlphaOf("UI/SelfB"), 1.0f);
@@ -247,7 +247,7 @@ TEST_F(GameManagerTest, ASecondSelfBubbleCutsTheFirstShort) {
     EXPECT_TRUE(O("UI/SelfB")->ActiveSelf());
     Frames(1);  // the full 3 s
     EXPECT_FALSE(O("UI/SelfB")->ActiveSelf());
-    EXPECT_FALSE(O("UI/SelfBubble")->ActiveSelf());
+    EXPECT_FALSE(O("SelfBubble")->ActiveSelf());
 }
 
 TEST_F(GameManagerTest, ABubbleCutShortIsLeftAtItsAlpha) {
@@ -263,8 +263,8 @@ TEST_F(GameManagerTest, ABubbleCutShortIsLeftAtItsAlpha) {
 
 TEST_F(GameManagerTest, ABubbleDuringASolvedFlashLeavesTheFlashToEndOnTime) {
     gm->ClearEffect();
-    EXPECT_TRUE(O("UI/White")->ActiveSelf());
-    EXPECT_EQ(O("UI/White")->Tint(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(O("ClearFlash")->ActiveSelf());
+    EXPECT_EQ(O("ClearFlash")->Tint(), (Color{1, 1, 1, 1}));
     Frames(30);  // 0.5 s
     gm->ThoughtSpeechBubble(R("UI/Bubble"), R("UI/Picture"));
     host::SequenceHandle caption = gm->StartSequence(gm->MiddleTextPrint("x", 0.5f, 0.5f, 0.5f));
@@ -272,11 +272,11 @@ TEST_F(GameManagerTest, ABubbleDuringASolvedFlashLeavesTheFlashToEndOnTime) {
     gm->SelfThoughtSpeechBubble(R("UI/SelfA"));  // another bubble while the flash and caption run
     EXPECT_TRUE(caption.IsRunning());
     Frames(30);  // 1.5 s
-    EXPECT_TRUE(O("UI/White")->ActiveSelf());
-    EXPECT_LT(AlphaOf("UI/White"), 0.9f);
+    EXPECT_TRUE(O("ClearFlash")->ActiveSelf());
+    EXPECT_LT(AlphaOf("ClearFlash"), 0.9f);
     Frames(30);  // 2.0 s: 0.3 s full and 1.7 s fading
     int extra = 0;
-    while (O("UI/White")->ActiveSelf() && extra < 10) {
+    while (O("ClearFlash")->ActiveSelf() && extra < 10) {
         Frames(1);
         ++extra;
     }
@@ -290,29 +290,29 @@ TEST_F(GameManagerTest, ABubbleDuringASolvedFlashLeavesTheFlashToEndOnTime) {
 TEST_F(GameManagerTest, WhiteFlashFadesWithACubic) {
     gm->ClearEffect();
     Frames(17);  // 0.283 s: still full
-    EXPECT_EQ(AlphaOf("UI/White"), 1.0f);
+    EXPECT_EQ(AlphaOf("ClearFlash"), 1.0f);
     Frames(1 + 51);  // the fade started at 0.3 s; 0.85 s into it
-    EXPECT_NEAR(AlphaOf("UI/White"), 1 - 0.125f, 0.02f);
+    EXPECT_NEAR(AlphaOf("ClearFlash"), 1 - 0.125f, 0.02f);
 }
 
 TEST_F(GameManagerTest, DarkFlashAlpha) {
     gm->ClearEffectDark();
-    EXPECT_TRUE(O("UI/Dark")->ActiveSelf());
-    EXPECT_EQ(O("UI/Dark")->Tint().r, 0.0f);
+    EXPECT_TRUE(O("DarkFlash")->ActiveSelf());
+    EXPECT_EQ(O("DarkFlash")->Tint().r, 0.0f);
     Frames(59);  // 1 s
-    EXPECT_GE(AlphaOf("UI/Dark"), 0.25f - 1e-4f);
-    EXPECT_LE(AlphaOf("UI/Dark"), 0.25f + 0.25f / 60 + 1e-4f);  // plus at most one frame's worth
-    Frames(62);                                                 // 2 s plus one frame
-    EXPECT_NEAR(AlphaOf("UI/Dark"), 0.0f, 2 * 0.25f / 60 + 1e-4f);
+    EXPECT_GE(AlphaOf("DarkFlash"), 0.25f - 1e-4f);
+    EXPECT_LE(AlphaOf("DarkFlash"), 0.25f + 0.25f / 60 + 1e-4f);  // plus at most one frame's worth
+    Frames(62);                                                   // 2 s plus one frame
+    EXPECT_NEAR(AlphaOf("DarkFlash"), 0.0f, 2 * 0.25f / 60 + 1e-4f);
     // Then deactivated: with exact sums at once; the sums of 1/60 s frame times fall just short of
     // 1 s, which adds one step to the rise and one to the fall.
     int extra = 0;
-    while (O("UI/Dark")->ActiveSelf() && extra < 10) {
+    while (O("DarkFlash")->ActiveSelf() && extra < 10) {
         Frames(1);
         ++extra;
     }
     EXPECT_LE(extra, 2);
-    EXPECT_LE(AlphaOf("UI/Dark"), 1e-6f);
+    EXPECT_LE(AlphaOf("DarkFlash"), 1e-6f);
 }
 
 }  // namespace

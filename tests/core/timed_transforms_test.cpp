@@ -231,10 +231,10 @@ TEST_F(TimedTransforms, SmoothFadesKeepTheColourLinearFadesForceWhite) {
 }
 
 TEST_F(TimedTransforms, SmoothFadeInSwitchesOnlyItsOwnCollider) {
-    O("UI/Fade")->SetColliderEnabled(true);
+    O("Fade")->SetColliderEnabled(true);
     host::SequenceHandle h = Run(gm->ObjectFadeIn_SmoothStep(box(), 0.5f, true));
     EXPECT_FALSE(box()->ColliderEnabled());
-    EXPECT_TRUE(O("UI/Fade")->ColliderEnabled());
+    EXPECT_TRUE(O("Fade")->ColliderEnabled());
     Frames(20);
     EXPECT_FALSE(box()->ColliderEnabled());
     FramesUntilEnded(h);

@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
+#include "host/Registry.h"
 
 namespace support {
 
@@ -20,7 +21,10 @@ namespace support {
 // stays in the scene long enough to be counted.
 constexpr float kClipLength = 100.0f;
 
-inline std::string Frame(const std::string& objects) {
+// The frame's scene with `objects` (a comma-separated list of scene objects, JSON) after it.
+// `managerFields` (JSON members, without braces) are added to the game manager's last, so they
+// win over the frame's own.
+inline std::string Frame(const std::string& objects, const std::string& managerFields = {}) {
     auto arrow = [](const char* name, int x) {
         return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
                R"(, -20000, 0], "sprite": {"shape": "rect"}, "collider": {"rect": [100, 100]}})";
@@ -33,7 +37,8 @@ inline std::string Frame(const std::string& objects) {
          "selfBubble": "SelfBubble",
          "textArr": [{"text": ["zero", "one", "two\\nlines"]}],
          "screenArrow": ["Arrows/Top", "Arrows/Bottom", "Arrows/Left", "Arrows/Right",
-                         "Arrows/ScrollLeft", "Arrows/ScrollRight"]},
+                         "Arrows/ScrollLeft", "Arrows/ScrollRight"])" +
+                    (managerFields.empty() ? std::string() : ", " + managerFields) + R"(},
         {"type": "AudioManager"}]},
       {"name": "Fade", "active": false, "position": [0, 0, -900], "sprite": {"shape": "rect", "size": [3840, 2160]},
        "collider": {"rect": [3840, 2160]}},
@@ -53,13 +58,16 @@ inline std::string Frame(const std::string& objects) {
 
 class GameScene {
 public:
-    engine::HeadlessHost host;  // the process's registry: the game's classes
+    // `registry`: the classes the scene may name (null: the process's, with the game's classes).
+    explicit GameScene(const host::Registry* registry = nullptr) : host(std::string(), registry) {}
 
-    // Loads the frame with `objects` (a comma-separated list of scene objects, JSON) and gives the
-    // audio manager its clips. No frame has run yet.
-    bool Load(const std::string& objects) {
+    engine::HeadlessHost host;
+
+    // Loads the frame with `objects` (see Frame) and gives the audio manager its clips. No frame
+    // has run yet.
+    bool Load(const std::string& objects, const std::string& managerFields = {}) {
         host.world().echoLog = false;
-        auto r = host.LoadJson(Frame(objects));
+        auto r = host.LoadJson(Frame(objects, managerFields));
         if (!r.ok) {
             for (auto& p : r.problems) ADD_FAILURE() << p;
             return false;
