@@ -17,6 +17,7 @@
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
 #include "inventory/Inventory.h"
+#include "support/SceneBuilder.h"
 
 namespace inventorytest {
 
@@ -32,9 +33,7 @@ inline std::string Image(int j) {
     return "Strip/Image " + std::to_string(j);
 }
 
-inline Json Rect(float w, float h) {
-    return Json{{"rect", {w, h}}};
-}
+using support::Rect;
 
 inline Json SlotFrame(int k, bool choise) {
     const host::Vec2 p = game::Inventory::SlotPosition(k);

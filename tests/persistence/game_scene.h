@@ -15,6 +15,7 @@
 
 #include "engine/headless/Headless.h"
 #include "host/Host.h"
+#include "support/SceneBuilder.h"
 
 namespace testscene {
 
@@ -31,23 +32,9 @@ struct SceneSetup {
     int listLength = 3;  // objects in each of the five saved lists
 };
 
-inline Json Rect(float w, float h) {
-    return Json{{"rect", {w, h}}};
-}
-
-inline Json Obj(std::string name, Json extra = Json::object()) {
-    Json o{{"name", std::move(name)}};
-    for (auto it = extra.begin(); it != extra.end(); ++it) o[it.key()] = it.value();
-    return o;
-}
-
-inline Json Button(std::string name, float x, float y, Json components, bool active = true) {
-    return Obj(std::move(name), {{"position", {x, y, 0}},
-                                 {"active", active},
-                                 {"sprite", {{"shape", "rect"}, {"size", {120, 80}}}},
-                                 {"collider", Rect(120, 80)},
-                                 {"components", std::move(components)}});
-}
+using support::Button;
+using support::Obj;
+using support::Rect;
 
 inline Json SceneJson(const SceneSetup& setup = {}) {
     Json texts = Json::array();
