@@ -91,8 +91,17 @@ void SuspendForSeconds(SequenceTask* task, std::coroutine_handle<> leaf, float s
 void SuspendUntilEnded(SequenceTask* task, std::coroutine_handle<> leaf, SequenceHandle awaited) {
     W().SuspendEnded(task, leaf, awaited);
 }
+void SuspendUntilTrue(SequenceTask* task, std::coroutine_handle<> leaf, bool (*test)(void*), void* context) {
+    W().SuspendUntil(task, leaf, test, context);
+}
 void SetLeaf(SequenceTask* task, std::coroutine_handle<> leaf) {
     if (task) task->leaf = leaf;
+}
+void NoteBinding(SequenceTask* task) {
+    if (task) task->hasBinding = true;
+}
+void StopFromInside(SequenceTask* task) {
+    if (task) W().StopFromInside(task);
 }
 
 [[noreturn]] void WrongType(const char* expected, const Json& got) {

@@ -29,6 +29,9 @@ SequenceTask* World::NewTask() {
     t->slot = slot;
     t->wait = SequenceTask::Wait::None;
     t->running = t->stopRequested = false;
+    t->hasBinding = false;
+    t->test = nullptr;
+    t->testContext = nullptr;
     t->live = true;
     t->name.clear();
     return t;
@@ -146,28 +149,77 @@ void World::SuspendEnded(SequenceTask* t, std::coroutine_handle<> leaf, host::Se
     t->awaited = awaited;
 }
 
+void World::SuspendUntil(SequenceTask* t, std::coroutine_handle<> leaf, bool (*test)(void*), void* context) {
+    t->leaf = leaf;
+    t->wait = SequenceTask::Wait::Until;
+    t->waitFrame = frame_;
+    t->test = test;
+    t->testContext = context;
+}
+
+namespace {
+
+using CoFrame = std::coroutine_handle<host::Sequence::promise_type>;
+
+CoFrame AsFrame(std::coroutine_handle<> h) {
+    return h ? CoFrame::from_address(h.address()) : CoFrame{};
+}
+
+bool BoundObjectGone(const host::Sequence::promise_type& p) {
+    if (!p.bound) return false;
+    const Object* o = p.boundObject.get();
+    return !o || (p.boundMode == host::Bound::ActiveInHierarchy && !o->ActiveInHierarchy());
+}
+
+// The outermost frame of the task, from its leaf up to its root, whose bound object is gone.
+CoFrame OutermostGoneFrame(const SequenceTask& t) {
+    CoFrame gone;
+    for (CoFrame f = AsFrame(t.leaf); f; f = AsFrame(f.promise().continuation))
+        if (BoundObjectGone(f.promise())) gone = f;
+    return gone;
+}
+
+}  // namespace
+
+bool World::Due(SequenceTask* t) {
+    switch (t->wait) {
+        case SequenceTask::Wait::Frame:
+            return true;
+        case SequenceTask::Wait::Seconds:
+            return now_ >= t->wake - kTimeEpsilonForWaits;
+        case SequenceTask::Wait::Ended:
+            return !IsRunning(t->awaited);
+        case SequenceTask::Wait::Until:
+            // The predicate may read the bound object: a task whose object is gone is due to end.
+            return (t->hasBinding && OutermostGoneFrame(*t)) || t->test(t->testContext);
+        case SequenceTask::Wait::None:
+            return false;
+    }
+    return false;
+}
+
+// A bound frame whose object is gone ends without another step: a nested one returns to the
+// frame awaiting it (whose awaiter destroys it), the root stops the task.
+bool World::EndIfBoundObjectGone(SequenceTask* t) {
+    if (!t->hasBinding) return false;
+    const CoFrame gone = OutermostGoneFrame(*t);
+    if (!gone) return false;
+    if (std::coroutine_handle<> parent = gone.promise().continuation) {
+        t->leaf = parent;
+        Resume(t);
+    } else {
+        Finish(t);
+    }
+    return true;
+}
+
 void World::RunSequences() {
     std::size_t n = running_.size();
     for (std::size_t i = 0; i < n; ++i) {
         SequenceTask* t = running_[i];
         if (!t->live || t->stopRequested || t->running) continue;
         if (t->waitFrame >= frame_) continue;
-        bool due = false;
-        switch (t->wait) {
-            case SequenceTask::Wait::Frame:
-                due = true;
-                break;
-            case SequenceTask::Wait::Seconds:
-                due = now_ >= t->wake - kTimeEpsilonForWaits;
-                break;
-            case SequenceTask::Wait::Ended:
-                due = !IsRunning(t->awaited);
-                break;
-            case SequenceTask::Wait::None:
-                due = false;
-                break;
-        }
-        if (due) Resume(t);
+        if (Due(t) && !EndIfBoundObjectGone(t)) Resume(t);
     }
     // Compact: drop ended tasks, keep start order, recycle their slots.
     std::size_t w = 0;

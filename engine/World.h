@@ -35,7 +35,7 @@
 
 namespace host {
 struct SequenceTask {
-    enum class Wait { None, Frame, Seconds, Ended };
+    enum class Wait { None, Frame, Seconds, Ended, Until };
     std::uint32_t slot = 0, generation = 0;
     Component* owner = nullptr;
     std::string name;
@@ -45,7 +45,10 @@ struct SequenceTask {
     double wake = 0;
     std::uint64_t waitFrame = 0;
     SequenceHandle awaited;
+    bool (*test)(void*) = nullptr;  // Wait::Until: true when the wait is over
+    void* testContext = nullptr;    // the awaiter, kept in the suspended frame
     bool running = false, stopRequested = false, live = false;
+    bool hasBinding = false;  // some frame of this task was bound to an object
     SequenceTask* prevOfOwner = nullptr;
     SequenceTask* nextOfOwner = nullptr;
 };
@@ -155,6 +158,10 @@ public:
     void SuspendFrame(host::SequenceTask* task, std::coroutine_handle<> leaf);
     void SuspendSeconds(host::SequenceTask* task, std::coroutine_handle<> leaf, float seconds);
     void SuspendEnded(host::SequenceTask* task, std::coroutine_handle<> leaf, host::SequenceHandle awaited);
+    void SuspendUntil(host::SequenceTask* task, std::coroutine_handle<> leaf, bool (*test)(void*),
+                      void* context);
+    // Stops the task whose step is running now; it is destroyed when the step returns.
+    void StopFromInside(host::SequenceTask* task) { Finish(task); }
 
     // ---- delayed calls ----
     void Invoke(Component& target, std::string_view operation, float delay);
@@ -218,6 +225,8 @@ private:
     void RunInvocations();
     void RunDestroys();
     void Resume(host::SequenceTask* task);
+    bool Due(host::SequenceTask* task);
+    bool EndIfBoundObjectGone(host::SequenceTask* task);
     void Finish(host::SequenceTask* task);
     host::SequenceTask* NewTask();
     void Send(Object* object, void (Component::*handler)(), bool evenIfInactive = false);

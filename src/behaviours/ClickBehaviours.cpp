@@ -42,27 +42,25 @@ void OnClickDownMove::PointerUp() {
 }
 
 host::Sequence OnClickDownMove::MoveForward() {
+    host::Object& o = co_await host::Bind(moveObject);
     for (;;) {
-        host::Object* o = moveObject.get();
-        if (!o) co_return;
         const float step = host::DeltaTime() * 100;
-        host::Vec3 p = o->LocalPosition();
+        host::Vec3 p = o.LocalPosition();
         p.x = std::min(p.x + moveX * step, maxX);
         p.y = std::min(p.y + moveY * step, maxY);
-        o->SetLocalPosition(p);
+        o.SetLocalPosition(p);
         co_await host::NextFrame();
     }
 }
 
 host::Sequence OnClickDownMove::MoveBackward() {
+    host::Object& o = co_await host::Bind(moveObject);
     for (;;) {
-        host::Object* o = moveObject.get();
-        if (!o) co_return;
         const float step = host::DeltaTime() * 100;
-        host::Vec3 p = o->LocalPosition();
+        host::Vec3 p = o.LocalPosition();
         p.x = std::max(p.x - moveX * step, maxX);
         p.y = std::max(p.y - moveY * step, maxY);
-        o->SetLocalPosition(p);
+        o.SetLocalPosition(p);
         co_await host::NextFrame();
     }
 }

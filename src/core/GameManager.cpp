@@ -204,35 +204,19 @@ host::Sequence GameManager::MiddleTextPrint(std::string text1, float fadeInTime,
 // ---- whole-screen fades ------------------------------------------------------------------
 
 host::Sequence GameManager::FadeIn(float time) {
-    host::ObjectRef cover = fade;
-    host::Object* o = cover.get();
-    if (!o) co_return;
-    o->SetTint({1, 1, 1, 0});
-    o->SetActive(true);
-    o->SetColliderEnabled(true);
-    float elapsed = 0;
-    while (elapsed < time) {
-        elapsed += host::DeltaTime();
-        SetAlpha(*o, elapsed / time);
-        co_await host::NextFrame();
-        if (!(o = cover.get())) co_return;
-    }
+    host::Object& o = co_await host::Bind(fade);
+    o.SetTint({1, 1, 1, 0});
+    o.SetActive(true);
+    o.SetColliderEnabled(true);
+    co_await host::Tween(time, [&o, time](float elapsed) { SetAlpha(o, elapsed / time); });
 }
 
 host::Sequence GameManager::FadeOut(float time) {
-    host::ObjectRef cover = fade;
-    host::Object* o = cover.get();
-    if (!o) co_return;
-    o->SetTint({1, 1, 1, 1});
-    o->SetColliderEnabled(true);
+    host::Object& o = co_await host::Bind(fade);
+    o.SetTint({1, 1, 1, 1});
+    o.SetColliderEnabled(true);
     Invoke("FadeOutActiveOffFade", time);
-    float elapsed = 0;
-    while (elapsed < time) {
-        elapsed += host::DeltaTime();
-        SetAlpha(*o, 1 - elapsed / time);
-        co_await host::NextFrame();
-        if (!(o = cover.get())) co_return;
-    }
+    co_await host::Tween(time, [&o, time](float elapsed) { SetAlpha(o, 1 - elapsed / time); });
 }
 
 void GameManager::FadeOutActiveOffFade() {
@@ -241,47 +225,35 @@ void GameManager::FadeOutActiveOffFade() {
 
 // ---- music fades -------------------------------------------------------------------------
 
+namespace {
+// The music volume from `from` to `to` decibels over `time`, at least one step; the step that
+// reaches `time` writes `to` exactly.
+host::Sequence BGMRamp(float from, float to, float time) {
+    return host::Tween(time,
+                       [from, to, time](float elapsed) {
+                           const float p = elapsed / time;
+                           SetBGMVolume(p >= 1 ? to : from + (to - from) * host::Clamp01(p));
+                       },
+                       {.atLeastOnce = true});
+}
+}  // namespace
+
 host::Sequence GameManager::BGMFadeInOut(float time, float waitTime, float restorationTime) {
     const float v = ReadBGMVolume();
-    float elapsed = 0, p = 0;
-    do {  // down phase, the first step at once
-        elapsed += host::DeltaTime();
-        p = elapsed / time;
-        SetBGMVolume(p >= 1 ? -20.0f : v + (-20 - v) * host::Clamp01(p));
-        co_await host::NextFrame();
-    } while (p < 1);
+    co_await BGMRamp(v, -20, time);
     co_await host::Seconds(waitTime);
-    elapsed = 0;
-    do {  // up phase
-        elapsed += host::DeltaTime();
-        p = elapsed / restorationTime;
-        SetBGMVolume(p >= 1 ? v : -20 + (v + 20) * host::Clamp01(p));
-        co_await host::NextFrame();
-    } while (p < 1);
+    co_await BGMRamp(-20, v, restorationTime);
 }
 
 host::Sequence GameManager::BGMFadeOut(float time, float restorationTime) {
     const float v = ReadBGMVolume();
-    float elapsed = 0, p = 0;
-    do {
-        elapsed += host::DeltaTime();
-        p = elapsed / time;
-        SetBGMVolume(p >= 1 ? -20.0f : v + (-20 - v) * host::Clamp01(p));
-        co_await host::NextFrame();
-    } while (p < 1);
+    co_await BGMRamp(v, -20, time);
     co_await host::Seconds(restorationTime);
     SetBGMVolume(v);
 }
 
 host::Sequence GameManager::BGMFadeIn(float time) {
-    const float v = ReadBGMVolume();
-    float elapsed = 0, p = 0;
-    do {
-        elapsed += host::DeltaTime();
-        p = elapsed / time;
-        SetBGMVolume(p >= 1 ? v : -20 + (v + 20) * host::Clamp01(p));
-        co_await host::NextFrame();
-    } while (p < 1);
+    co_await BGMRamp(-20, ReadBGMVolume(), time);
 }
 
 // ---- thought bubbles ---------------------------------------------------------------------
@@ -309,7 +281,7 @@ void GameManager::SelfThoughtSpeechBubble(host::ObjectRef image) {
 }
 
 host::Sequence GameManager::ThoughtSpeechBubbleC(host::ObjectRef speechBubble, host::ObjectRef image) {
-    std::erase_if(bubbleFades_, [](const host::SequenceHandle& h) { return !h.IsRunning(); });
+    std::erase_if(bubbleFades_, [](host::SequenceHandle h) { return !h.IsRunning(); });
     for (host::ObjectRef r : {speechBubble, image})
         if (auto* o = r.get()) o->SetActive(true);
     for (host::ObjectRef r : {speechBubble, image})
@@ -336,47 +308,27 @@ void GameManager::ClearEffectDark() {
 
 host::Sequence GameManager::ClearEffectC() {
     PlaySFX(29);
-    host::ObjectRef flash = gameClearFade;
-    host::Object* o = flash.get();
-    if (!o) co_return;
-    o->SetActive(true);
-    o->SetTint({1, 1, 1, 1});
+    host::Object& o = co_await host::Bind(gameClearFade);
+    o.SetActive(true);
+    o.SetTint({1, 1, 1, 1});
     co_await host::Seconds(0.3f);
     const float duration = 1.7f;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (!(o = flash.get())) co_return;
-        elapsed += host::DeltaTime();
-        float f = elapsed / duration;
-        SetAlpha(*o, 1 - f * f * f);
-        co_await host::NextFrame();
-    }
-    if ((o = flash.get())) o->SetActive(false);
+    co_await host::Tween(duration, [&o, duration](float elapsed) {
+        const float f = elapsed / duration;
+        SetAlpha(o, 1 - f * f * f);
+    });
+    o.SetActive(false);
 }
 
 host::Sequence GameManager::ClearEffectDarkC() {
     PlaySFX(30);
-    host::ObjectRef flash = gameClearFade_Dark;
-    host::Object* o = flash.get();
-    if (!o) co_return;
-    o->SetActive(true);
-    o->SetTint({0, 0, 0, 0});
-    float elapsed = 0;
-    while (elapsed < 1) {  // rise
-        if (!(o = flash.get())) co_return;
-        elapsed += host::DeltaTime();
-        o->SetTint({0, 0, 0, 0.25f * elapsed});
-        co_await host::NextFrame();
-    }
+    host::Object& o = co_await host::Bind(gameClearFade_Dark);
+    o.SetActive(true);
+    o.SetTint({0, 0, 0, 0});
+    co_await host::Tween(1, [&o](float elapsed) { o.SetTint({0, 0, 0, 0.25f * elapsed}); });  // rise
     co_await host::NextFrame();
-    elapsed = 0;
-    do {  // fall: the first step always runs
-        if (!(o = flash.get())) co_return;
-        elapsed += host::DeltaTime();
-        o->SetTint({0, 0, 0, 0.25f - 0.25f * elapsed});
-        co_await host::NextFrame();
-    } while (elapsed < 1);
-    if ((o = flash.get())) o->SetActive(false);
+    co_await host::Tween(1, [&o](float elapsed) { o.SetTint({0, 0, 0, 0.25f - 0.25f * elapsed}); });  // fall
+    o.SetActive(false);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // The timed transforms: members of the game manager that return a Sequence changing
 // one property of one object over time. Each member is a thin wrapper around a free coroutine
 // below, so a running member holds no reference to the game manager, only its own arguments and
-// state. Every later step first checks its object through the handle: a destroyed object, or
-// one no longer active in hierarchy, ends the member quietly without another write.
+// state. Each is bound to its object while active in hierarchy: a missing object ends it at once,
+// and one destroyed or no longer active in hierarchy ends it before its next step, without
+// another write.
+#include <algorithm>
 #include <vector>
 
 #include "core/Curves.h"
@@ -20,11 +22,7 @@ using host::Sequence;
 using host::Vec3;
 using Curve = float (*)(float);
 
-// The object of a running member at a later step, or null when the member must end quietly.
-Object* Alive(const ObjectRef& ref) {
-    Object* o = ref.get();
-    return o && o->ActiveInHierarchy() ? o : nullptr;
-}
+constexpr host::Bound kWhileActive = host::Bound::ActiveInHierarchy;
 
 enum class Property { Position, Euler, Scale };
 
@@ -58,109 +56,68 @@ void Write(Object& o, Property p, Vec3 v) {
 // ScaleChange, ScaleChange_SmoothStep. Positions and scales keep their z; rotations add all three.
 Sequence OffsetLerp(ObjectRef ref, Property property, Vec3 offset, float lerpTime, bool colliderOff,
                     Curve curve) {
-    Object* o = ref.get();
-    if (!o) co_return;
-    if (colliderOff) o->SetColliderEnabled(false);
-    float elapsed = 0;
-    const Vec3 start = Read(*o, property);
+    Object& o = co_await host::Bind(ref, kWhileActive);
+    if (colliderOff) o.SetColliderEnabled(false);
+    const Vec3 start = Read(o, property);
     const Vec3 end =
         property == Property::Euler ? start + offset : Vec3{start.x + offset.x, start.y + offset.y, start.z};
-    for (;;) {
-        if (!(elapsed < lerpTime)) {
-            if (colliderOff) o->SetColliderEnabled(true);
-            co_return;
-        }
-        elapsed += host::DeltaTime();
-        if (elapsed >= lerpTime) elapsed = lerpTime;
-        const float s = host::Clamp01(curve(elapsed / lerpTime));
+    co_await host::Tween(lerpTime, [&](float elapsed) {
+        const float s = host::Clamp01(curve(std::min(elapsed, lerpTime) / lerpTime));
         // The step that reaches the full duration writes exactly `end`.
-        Write(*o, property, s >= 1 ? end : start + (end - start) * s);
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
+        Write(o, property, s >= 1 ? end : start + (end - start) * s);
+    });
+    if (colliderOff) o.SetColliderEnabled(true);
 }
 
 // MoveTowardsDirection (curve null: linear with its own stepping) and its _SmoothStep and
 // _SpeedUp variants.
 Sequence DirectionMove(ObjectRef ref, Vec3 axis, float movingDistance, float lerpTime, Curve curve) {
-    Object* o = ref.get();
-    if (!o) co_return;
-    const Vec3 start = o->LocalPosition();
-    const host::Quat r0 = o->LocalRotation();
+    Object& o = co_await host::Bind(ref, kWhileActive);
+    const Vec3 start = o.LocalPosition();
+    const host::Quat r0 = o.LocalRotation();
     Vec3 target = start + r0.Rotate(axis) * movingDistance;
-    float elapsed = 0;
-    while (elapsed < lerpTime) {
-        if (curve) {
-            elapsed += host::DeltaTime();
-            if (elapsed > lerpTime) elapsed = lerpTime;
-            const float f = elapsed / lerpTime;
-            const host::Quat r = host::Nlerp(r0, o->LocalRotation(), f);
-            target = start + r.Rotate(axis) * movingDistance;
-            const float s = host::Clamp01(curve(f));
-            o->SetLocalPosition(start + (target - start) * s);
-        } else {
-            const float f = elapsed / lerpTime;  // the elapsed time before this step
-            const host::Quat r = host::Nlerp(r0, o->LocalRotation(), f);
-            target = start + r.Rotate(axis) * movingDistance;
-            o->SetLocalPosition(start + (target - start) * host::Clamp01(f));
-            elapsed += host::DeltaTime();  // not capped
-        }
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
-    o->SetLocalPosition(target);
+    co_await host::Tween(lerpTime, [&](host::TweenStep step) {
+        // With a curve, the elapsed time after this step, capped; linear, the time before it.
+        const float f = curve ? std::min(step.elapsed, lerpTime) / lerpTime : step.before / lerpTime;
+        const host::Quat r = host::Nlerp(r0, o.LocalRotation(), f);
+        target = start + r.Rotate(axis) * movingDistance;
+        o.SetLocalPosition(start + (target - start) * host::Clamp01(curve ? curve(f) : f));
+    });
+    o.SetLocalPosition(target);
 }
 
 Sequence SpinRamp(ObjectRef ref, float startSpeed, float targetSpeed, float changeTime, float beforeTime,
                   float afterTime, bool rotateRight) {
-    Object* o = ref.get();
-    if (!o) co_return;
+    Object& o = co_await host::Bind(ref, kWhileActive);
     startSpeed *= 360;
     targetSpeed *= 360;
     const float sign = rotateRight ? -1.0f : 1.0f;
-    float elapsed = 0;
-    while (elapsed < beforeTime) {
-        const float dt = host::DeltaTime();
-        o->RotateZ(sign * startSpeed * dt);
-        elapsed += dt;
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
-    while (elapsed < beforeTime + changeTime) {
-        const float dt = host::DeltaTime();
-        o->RotateZ(
-            dt * sign *
-            (startSpeed + host::Clamp01((elapsed - beforeTime) / changeTime) * (targetSpeed - startSpeed)));
-        elapsed += dt;
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
-    elapsed = 0;
-    while (elapsed < afterTime) {
-        const float dt = host::DeltaTime();
-        o->RotateZ(sign * targetSpeed * dt);
-        elapsed += dt;
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
+    // The start speed until beforeTime, then the ramp until beforeTime + changeTime: one run of
+    // steps, each choosing its speed by the time elapsed before it.
+    co_await host::Tween(std::max(beforeTime, beforeTime + changeTime), [&](host::TweenStep step) {
+        if (step.before < beforeTime) {
+            o.RotateZ(sign * startSpeed * step.dt);
+        } else {
+            const float ramp = host::Clamp01((step.before - beforeTime) / changeTime);
+            o.RotateZ(step.dt * sign * (startSpeed + ramp * (targetSpeed - startSpeed)));
+        }
+    });
+    co_await host::Tween(afterTime, [&](host::TweenStep step) { o.RotateZ(sign * targetSpeed * step.dt); });
 }
 
 // StartShake (endless false) and Start (endless true).
 Sequence Shake(ObjectRef ref, float shakeX, float shakeY, float shakeCycle, float lerpTime, bool endless) {
-    Object* o = ref.get();
-    if (!o) co_return;
+    Object& o = co_await host::Bind(ref, kWhileActive);
     float elapsed = 0;
     while (endless || elapsed < lerpTime) {
-        const Vec3 p0 = o->LocalPosition();
+        const Vec3 p0 = o.LocalPosition();
         const float r1 = host::RandomValue();
         const float r2 = host::RandomValue();
-        o->SetLocalPosition({p0.x + shakeX * (2 * r1 - 1), p0.y + shakeY * (2 * r2 - 1), p0.z});
+        o.SetLocalPosition({p0.x + shakeX * (2 * r1 - 1), p0.y + shakeY * (2 * r2 - 1), p0.z});
         co_await host::Seconds(shakeCycle);
-        if (!(o = Alive(ref))) co_return;
-        o->SetLocalPosition(p0);
+        o.SetLocalPosition(p0);
         elapsed += 2 * shakeCycle;
         co_await host::Seconds(shakeCycle);
-        if (!(o = Alive(ref))) co_return;
     }
 }
 
@@ -170,62 +127,54 @@ enum class LinearFade { In, Out, ControlAlpha };
 // (label true: the text label's colour). The last alpha is not clamped.
 Sequence FadeLinear(ObjectRef ref, LinearFade kind, float alpa, float lerpTime, bool colliderOff,
                     bool label) {
-    Object* o = ref.get();
-    if (!o) co_return;
-    auto set = [label](Object& obj, float a) {
+    Object& o = co_await host::Bind(ref, kWhileActive);
+    auto set = [label, &o](float a) {
         if (!label) {
-            obj.SetTint({1, 1, 1, a});
-        } else if (host::TextLabel* t = obj.GetText()) {
+            o.SetTint({1, 1, 1, a});
+        } else if (host::TextLabel* t = o.GetText()) {
             t->color = {1, 1, 1, a};
         } else {
-            host::Log("no text label on " + obj.Path());
+            host::Log("no text label on " + o.Path());
         }
     };
-    set(*o, kind == LinearFade::Out ? 1.0f : 0.0f);
-    if (colliderOff) o->SetColliderEnabled(false);
-    float elapsed = 0;
-    while (elapsed < lerpTime) {
-        elapsed += host::DeltaTime();
+    set(kind == LinearFade::Out ? 1.0f : 0.0f);
+    if (colliderOff) o.SetColliderEnabled(false);
+    co_await host::Tween(lerpTime, [&](float elapsed) {
         switch (kind) {
             case LinearFade::In:
-                set(*o, elapsed / lerpTime);
+                set(elapsed / lerpTime);
                 break;
             case LinearFade::Out:
-                set(*o, 1 - elapsed / lerpTime);
+                set(1 - elapsed / lerpTime);
                 break;
             case LinearFade::ControlAlpha:
-                set(*o, elapsed * alpa / lerpTime);
+                set(elapsed * alpa / lerpTime);
                 break;
         }
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
-    if (colliderOff) o->SetColliderEnabled(true);
+    });
+    if (colliderOff) o.SetColliderEnabled(true);
 }
 
 // ObjectFadeIn_SmoothStep (in true) and ObjectFadeOut_SmoothStep: the tint keeps its colour.
+// At least one step, also for a time of zero.
 Sequence FadeSmooth(ObjectRef ref, float time, bool colliderOff, bool in) {
-    Object* o = ref.get();
-    if (!o) co_return;
-    const Color c = o->Tint();
+    Object& o = co_await host::Bind(ref, kWhileActive);
+    const Color c = o.Tint();
     const Color from = in ? Color{c.r, c.g, c.b, 0} : c;
     const Color to{c.r, c.g, c.b, in ? 1.0f : 0.0f};
-    if (colliderOff) o->SetColliderEnabled(false);
-    float elapsed = 0, p = 0;
-    while (p < 1) {
-        elapsed += host::DeltaTime();
-        p = elapsed / time;
-        const float s = host::Clamp01(curves::CubicInOut(p));
-        if (s >= 1) {
-            o->SetTint(to);  // the last step writes exactly `to`
-        } else {
-            o->SetTint({from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s,
-                        from.b + (to.b - from.b) * s, from.a + (to.a - from.a) * s});
-        }
-        co_await host::NextFrame();
-        if (!(o = Alive(ref))) co_return;
-    }
-    if (colliderOff) o->SetColliderEnabled(true);
+    if (colliderOff) o.SetColliderEnabled(false);
+    co_await host::Tween(time,
+                         [&](float elapsed) {
+                             const float s = host::Clamp01(curves::CubicInOut(elapsed / time));
+                             if (s >= 1) {
+                                 o.SetTint(to);  // the last step writes exactly `to`
+                             } else {
+                                 o.SetTint({from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s,
+                                            from.b + (to.b - from.b) * s, from.a + (to.a - from.a) * s});
+                             }
+                         },
+                         {.atLeastOnce = true});
+    if (colliderOff) o.SetColliderEnabled(true);
 }
 
 constexpr Vec3 kUp{0, 1, 0};

@@ -164,18 +164,16 @@ void MainCamera::EveryFrame() {
 host::Sequence MainCamera::clickEffectC(host::Vec3 pos) {
     host::Object* original = clickEffect.get();
     if (!original) co_return;
-    const host::ObjectRef ripple = host::Copy(*original, pos, host::Quat{});
+    host::Object& ripple = co_await host::Bind(host::Copy(*original, pos, host::Quat{}));
     float current = 0;
     while (current < 1) {
-        host::Object* o = ripple.get();
-        if (!o) co_return;
         current += host::DeltaTime() * kRippleSpeed;
         const float scale = current * kRippleGrowth + kRippleStartScale;
-        o->SetLocalScale({scale, scale, 1});
-        o->SetTint({1, 1, 1, 1 - current});
+        ripple.SetLocalScale({scale, scale, 1});
+        ripple.SetTint({1, 1, 1, 1 - current});
         co_await host::NextFrame();
     }
-    if (host::Object* o = ripple.get()) host::Destroy(o, kRippleLinger);
+    host::Destroy(&ripple, kRippleLinger);
 }
 
 }  // namespace game

@@ -125,26 +125,20 @@ host::Sequence StepArrow::Move() {
     if (GetObject().GetSprite() && GetObject().Tint().a == 0.0f) {
         // Summed frame times can leave the eased moves a frame short of moveTime; deactivating
         // this arrow stops its Sequences, so let them land on the end first.
-        co_await cameraStep;
-        co_await shadowStep;
+        co_await host::AllEnded(cameraStep, shadowStep);
         GetObject().SetActive(false);
     }
 }
 
 host::Sequence StepArrow::Move_SmoothStep(host::ObjectRef obj, float x, float y, float lerpTime) {
-    host::Object* o = obj.get();
-    if (!o) co_return;
-    const host::Vec3 start = o->LocalPosition();
+    host::Object& o = co_await host::Bind(obj);
+    const host::Vec3 start = o.LocalPosition();
     const host::Vec3 end = start + host::Vec3{x, y, 0};
-    float currentTime = 0;
-    while (currentTime < lerpTime) {
-        currentTime = std::min(currentTime + host::DeltaTime(), lerpTime);
-        const float t = currentTime / lerpTime;
+    co_await host::Tween(lerpTime, [&](float elapsed) {
+        const float t = std::min(elapsed, lerpTime) / lerpTime;
         const float s = host::Clamp01(t * t * (3.0f - 2.0f * t));
-        o->SetLocalPosition(start + (end - start) * s);
-        co_await host::NextFrame();
-        if (!(o = obj.get())) co_return;
-    }
+        o.SetLocalPosition(start + (end - start) * s);
+    });
 }
 
 }  // namespace game

@@ -61,25 +61,20 @@ void SideArrow::EveryFrame() {
 }
 
 host::Sequence SideArrow::Glide(float offset) {
-    const host::ObjectRef cameraRef = host::MainCamera();
-    host::Object* camera = cameraRef.get();
-    if (!camera) co_return;
-    float currentTime = 0.0f;
+    host::Object& camera = co_await host::Bind(host::MainCamera());
     const float duration = kGlideTime;
-    const host::Vec3 start = camera->LocalPosition();
+    const host::Vec3 start = camera.LocalPosition();
     host::Vec3 end = start;
     const float x0 = start.x;
     for (int i = 0; i < nav::kWallCount; ++i) {
         const float wall = nav::kScreenWidth * static_cast<float>(i);
         if (wall - smoothMove <= x0 && x0 <= wall + smoothMove) end.x = wall + offset;
     }
-    while (currentTime < duration) {
-        currentTime = std::min(currentTime + host::DeltaTime(), duration);
-        const float s = host::Clamp01(std::sin(currentTime / duration * std::numbers::pi_v<float> / 2.0f));
-        camera->SetLocalPosition(start + (end - start) * s);
-        co_await host::NextFrame();
-        if (!(camera = cameraRef.get())) co_return;
-    }
+    co_await host::Tween(duration, [&](float elapsed) {
+        const float t = std::min(elapsed, duration);
+        const float s = host::Clamp01(std::sin(t / duration * std::numbers::pi_v<float> / 2.0f));
+        camera.SetLocalPosition(start + (end - start) * s);
+    });
 }
 
 host::Sequence SideArrow::smoothMouseDown() {
