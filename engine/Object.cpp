@@ -47,7 +47,10 @@ Object::~Object() = default;
 
 std::string Object::Path() const {
     std::string p = name_;
-    for (Object* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    for (Object* o = parent_; o; o = o->parent_) {
+        p.insert(0, 1, '/');
+        p.insert(0, o->name_);
+    }
     return p;
 }
 
@@ -212,7 +215,7 @@ void Object::UpdateWorld() {
     if (parent_) {
         parent_->UpdateWorld();
         const float* pm = parent_->world_;
-        for (int col = 0; col < 3; ++col) {
+        for (std::size_t col = 0; col < 3; ++col) {
             Vec3 v{local[col * 3], local[col * 3 + 1], local[col * 3 + 2]};
             Vec3 r{pm[0] * v.x + pm[3] * v.y + pm[6] * v.z, pm[1] * v.x + pm[4] * v.y + pm[7] * v.z,
                    pm[2] * v.x + pm[5] * v.y + pm[8] * v.z};

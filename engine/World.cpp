@@ -230,7 +230,13 @@ Object* World::Copy(Object& original, host::Vec3 position, host::Quat rotation, 
                 std::string p = v.get<std::string>();
                 for (auto& [src, dst] : map)
                     if (src->Path() == p) {
-                        v = "#" + std::to_string(dst->slot_) + ":" + std::to_string(dst->generation_);
+                        // Appended piece by piece: GCC 12 warns (-Wrestrict, falsely) on
+                        // "#" + std::string when optimising.
+                        std::string handle = "#";
+                        handle += std::to_string(dst->slot_);
+                        handle += ':';
+                        handle += std::to_string(dst->generation_);
+                        v = std::move(handle);
                         return;
                     }
             } else if (v.is_array() || v.is_object()) {
@@ -577,7 +583,7 @@ Object* World::MainCamera() const {
 // returns the same single-precision value.
 World::CameraFrame World::ViewOfMainCamera() const {
     CameraFrame f;
-    if (Object* cam = MainCamera()) {
+    if (Object* cam = MainCamera(); cam && cam->camera_) {
         f.viewport = cam->camera_->viewport;
         f.viewHeight = cam->camera_->viewHeight;
         f.centre = cam->Position();

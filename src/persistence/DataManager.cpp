@@ -97,7 +97,8 @@ void DataManager::MakeGameDataArrays() {
     gameData.itemImages.assign(itemImage.size(), false);
     gameData.itemImageX.assign(itemImage.size(), 0.0f);
     gameData.itemImageY.assign(itemImage.size(), 0.0f);
-    gameData.haveItemNames.assign(static_cast<std::size_t>(kSlots * LanguageCount()), "");
+    gameData.haveItemNames.assign(
+        static_cast<std::size_t>(kSlots) * static_cast<std::size_t>(LanguageCount()), "");
     gameData.objectActive0.assign(onOffObjects0.size(), false);
     gameData.objectActive1.assign(onOffObjects1.size(), false);
     gameData.objectActive2.assign(onOffObjects2.size(), false);
@@ -116,11 +117,12 @@ void DataManager::Save() {
     gameData.haveItem.assign(kSlots, "");
     for (std::size_t i = 0; i < kSlots && i < inv.haveItem.size(); ++i)
         gameData.haveItem[i] = inv.haveItem[i].value_or("");
-    gameData.haveItemNames.assign(static_cast<std::size_t>(kSlots * languages), "");
+    gameData.haveItemNames.assign(static_cast<std::size_t>(kSlots) * static_cast<std::size_t>(languages), "");
     for (int l = 0; l < languages && static_cast<std::size_t>(l) < inv.haveItemNames.size(); ++l) {
         const auto& row = inv.haveItemNames[static_cast<std::size_t>(l)];
         for (int k = 0; k < kSlots && static_cast<std::size_t>(k) < row.size(); ++k)
-            gameData.haveItemNames[static_cast<std::size_t>(l * kSlots + k)] =
+            gameData.haveItemNames[static_cast<std::size_t>(l) * static_cast<std::size_t>(kSlots) +
+                                   static_cast<std::size_t>(k)] =
                 row[static_cast<std::size_t>(k)].value_or("");
     }
     const std::size_t images = itemImage.size();
@@ -180,7 +182,7 @@ std::optional<host::Json> DataManager::ReadGameFile(int slot) {
     host::Log(name + " could not be read; trying the backup " + backup);
     std::optional<std::string> backupText = host::ReadFile(backup);
     std::optional<host::Json> backupFile = backupText ? savefile::ParseObject(*backupText) : std::nullopt;
-    if (backupFile) {
+    if (backupText && backupFile) {
         // The backup takes the bad file's place, so the next run continues from it too.
         if (!savefile::MoveAside(name).empty() && !host::WriteFileAtomic(name, *backupText))
             host::Log(name + " could not be written from its backup");

@@ -59,12 +59,12 @@ void StartFade(GameManager& gm, host::Sequence fade) {
 // its strip (within `atEnd`) jumps to the other end, the dial rolls one digit, and one frame after
 // the roll both arrows take clicks again. It runs nested in a Sequence of `arrow`, which therefore
 // outlives it.
-host::Sequence RollDial(host::Component& arrow, host::ObjectRef dialRef, host::ObjectRef setArrow, bool up,
+host::Sequence RollDial(host::Component* arrow, host::ObjectRef dialRef, host::ObjectRef setArrow, bool up,
                         float defaultY_up, float defaultY_down, float moveY, float moveTime, float atEnd) {
     GameManager* gm = Manager();
     if (!gm) co_return;
     gm->ColliderOff(setArrow);
-    gm->ColliderOff(arrow.ObjectHandle());
+    gm->ColliderOff(arrow->ObjectHandle());
     if (host::Object* d = dialRef.get()) {
         host::Vec3 p = d->LocalPosition();
         if (up && std::fabs(p.y - defaultY_down) <= atEnd) {
@@ -74,13 +74,13 @@ host::Sequence RollDial(host::Component& arrow, host::ObjectRef dialRef, host::O
             p.y = defaultY_down;
             d->SetLocalPosition(p);
         }
-        arrow.StartSequence(gm->Move_SmoothStep(dialRef, 0, up ? moveY : -moveY, moveTime));
+        arrow->StartSequence(gm->Move_SmoothStep(dialRef, 0, up ? moveY : -moveY, moveTime));
     }
     co_await host::Seconds(moveTime);
     co_await host::NextFrame();
     if (!(gm = Manager())) co_return;
     gm->ColliderOn(setArrow);
-    gm->ColliderOn(arrow.ObjectHandle());
+    gm->ColliderOn(arrow->ObjectHandle());
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ host::Sequence MatchPasswordArrow::DialMove() {
         co_return;
     }
     // This lock reads its ends exactly.
-    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
+    co_await RollDial(this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
                       defaultY_down, moveY, moveTime, 0.0f);
     if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
@@ -162,7 +162,7 @@ host::Sequence MatchPasswordArrow_Zoom::DialMove() {
         co_return;
     }
     constexpr float kAt = 0.1f;  // "at an end" tolerance of these locks, inclusive
-    co_await RollDial(*this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
+    co_await RollDial(this, dialNumbers[static_cast<std::size_t>(order)], setArrow, up, defaultY_up,
                       defaultY_down, moveY, moveTime, kAt);
     if (!Manager()) co_return;
     if (AllActive(ifClearOn)) ClearCheck();
