@@ -390,9 +390,11 @@ private:
             fp = &merged;
         }
         const Json& fields = *fp;
+        const std::string componentWhere = file_ + ": " + path + ": " + type + ".";
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             if (it.key() == "type") continue;
-            where_ = file_ + ": " + path + ": " + type + "." + it.key();
+            where_ = componentWhere;
+            where_ += it.key();
             const host::FieldInfo* f = info->record->FindField(it.key());
             if (!f) {
                 Problem(where_ + ": unknown field");

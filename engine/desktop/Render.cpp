@@ -425,6 +425,7 @@ void SceneRenderer::DrawClickableAid(World& world) {
                 }
             if (!takes) continue;
             std::vector<SDL_FPoint> screen;
+            screen.reserve(worldPts.size());
             for (auto p : worldPts) screen.push_back(view_.Project(p.x, p.y));
             StrokePixels(screen, 3.0f, colour);
         }

@@ -209,9 +209,12 @@ private:
             if (!image.is_string())
                 Add(Where(*f.object, *f.component, kItemImageField) + "item \"" + item +
                     "\" has no bar image");
-            else if (!images.count(image.get<std::string>()))
-                Add(Where(*f.object, *f.component, kItemImageField) + "the bar image " +
-                    image.get<std::string>() + " of item \"" + item + "\" is not in " + imageList);
+            else if (!images.count(image.get<std::string>())) {
+                std::string what = Where(*f.object, *f.component, kItemImageField);
+                what += "the bar image " + image.get<std::string>() + " of item \"" + item + "\" is not in ";
+                what += imageList;
+                Add(what);
+            }
         }
     }
 

@@ -57,13 +57,13 @@ struct ActionProbe : host::Component {
     OSSIVANE_FIELDS(ActionProbe, subject);
     OSSIVANE_OPERATIONS(ShowSubject, Say, Open, Resolution, Exit, Volume, Save, Show, Tint, Caption, Turn,
                         Collider, Spawn, Draw, Glide, Level);
-    void Say(std::string line) { host::Log(line); }
-    void Open(std::string url) { host::OpenURL(url); }
+    void Say(const std::string& line) { host::Log(line); }
+    void Open(const std::string& url) { host::OpenURL(url); }
     void Resolution(int width, int height, bool full) { host::SetResolution(width, height, full); }
     void Exit() { host::Quit(); }
-    void Volume(std::string parameter, float decibels) { host::SetMixerFloat(parameter, decibels); }
+    void Volume(const std::string& parameter, float decibels) { host::SetMixerFloat(parameter, decibels); }
     // Logs "saved NAME" or "save failed NAME".
-    void Save(std::string name, std::string contents) {
+    void Save(const std::string& name, const std::string& contents) {
         host::Log((host::WriteFileAtomic(name, contents) ? "saved " : "save failed ") + name);
     }
     void ShowSubject(bool active) { Show(subject, active); }
@@ -84,7 +84,10 @@ struct ActionProbe : host::Component {
     }
     void Spawn(std::string name) { host::CreateObject(std::move(name)); }
     // Logs "draw N" for a draw from the host's random numbers, N in [0, 1000).
-    void Draw() { host::Log("draw " + std::to_string(host::RandomRange(0, 1000))); }
+    // The operation scripts call as Draw: a random number, not a pointer drag.
+    void Draw() {
+        host::Log("draw " + std::to_string(host::RandomRange(0, 1000)));
+    }  // NOLINT(bugprone-virtual-near-miss)
     // Moves the target's local x and y to (x, y) in equal steps, one per frame, over `seconds`;
     // logs "glide done".
     host::Sequence Glide(host::ObjectRef target, float x, float y, float seconds) {

@@ -435,8 +435,8 @@ struct Reading {
 };
 using Reader = std::function<Reading(Object&)>;
 
-Expectation VectorExpectation(std::string path, std::vector<float> want, Tolerance tol, bool circle,
-                              Reader read) {
+Expectation VectorExpectation(const std::string& path, const std::vector<float>& want, Tolerance tol,
+                              bool circle, const Reader& read) {
     return [=](Runner& r) -> Check {
         std::string expected = Numbers(want);
         Object* o = r.W().FindPath(path);
@@ -963,8 +963,10 @@ Action ParseCall(const Line& l, const host::Registry& registry) {
         const host::OperationInfo* op = nullptr;
         for (auto& o : info->record->operations)
             if (o.name == opName && o.arity == args.size()) op = &o;
+        std::string qualified = type;  // "Component.Operation"
+        qualified += "." + opName;
         if (!op)
-            throw ScriptError{type + "." + opName + " takes " +
+            throw ScriptError{qualified + " takes " +
                               std::to_string(info->record->FindOperation(opName)->arity) +
                               " arguments, not " + std::to_string(args.size())};
         return [=](Runner& r) -> std::optional<Stop> {
@@ -977,7 +979,7 @@ Action ParseCall(const Line& l, const host::Registry& registry) {
                 host::Sequence s = op->call(c, args, ctx);
                 if (!s.Empty()) r.W().Start(*c, std::move(s), opName);
             } catch (const host::FieldError& e) {
-                return Stop{kBadInput, type + "." + opName + ": " + e.what()};
+                return Stop{kBadInput, qualified + ": " + e.what()};
             }
             return std::nullopt;
         };
