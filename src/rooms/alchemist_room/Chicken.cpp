@@ -16,12 +16,13 @@ using alchemist::SetCollider;
 
 namespace {
 
-// One peck: the head turns down by `headZ` over `eatTime`, then back over `eatTime`.
-host::Sequence Peck(host::Component& owner, GameManager& gm, host::ObjectRef head, float headZ,
-                    float eatTime) {
-    owner.StartSequence(gm.Rotate(head, 0, 0, headZ, eatTime));
+// One peck: the head turns down by `headZ` over `eatTime`, then back over `eatTime`. It runs
+// nested in a Sequence of `owner`, which therefore outlives it; the game manager is read again
+// after the wait.
+host::Sequence Peck(host::Component* owner, host::ObjectRef head, float headZ, float eatTime) {
+    if (GameManager* gm = Manager()) owner->StartSequence(gm->Rotate(head, 0, 0, headZ, eatTime));
     co_await host::Seconds(eatTime);
-    owner.StartSequence(gm.Rotate(head, 0, 0, -headZ, eatTime));
+    if (GameManager* gm = Manager()) owner->StartSequence(gm->Rotate(head, 0, 0, -headZ, eatTime));
     co_await host::Seconds(eatTime);
 }
 
@@ -41,12 +42,11 @@ void ChickenEat::Click() {
 }
 
 host::Sequence ChickenEat::Eat() {
-    auto* gm = Manager();
-    if (!gm) co_return;
+    if (!Manager()) co_return;
     const host::ObjectRef self = ObjectHandle();
     SetCollider(self, false);
-    co_await Peck(*this, *gm, head, headZ, eatTime);
-    co_await Peck(*this, *gm, head, headZ, eatTime);
+    co_await Peck(this, head, headZ, eatTime);
+    co_await Peck(this, head, headZ, eatTime);
     co_await host::Seconds(eatTime);
     SetCollider(self, true);
 }
@@ -116,9 +116,8 @@ host::Sequence ChickenMove::Working() {
 }
 
 host::Sequence ChickenMove::Eat() {
-    auto* gm = Manager();
-    if (!gm) co_return;
-    co_await Peck(*this, *gm, head, headZ, eatTime);
+    if (!Manager()) co_return;
+    co_await Peck(this, head, headZ, eatTime);
 }
 
 // ---- ChickenLoadPosChange -----------------------------------------------------------------------
