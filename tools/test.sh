@@ -20,6 +20,7 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
 fi
 
 echo "== build (asan)"
+find build/asan -name "*.gcda" -delete 2>/dev/null || true  # counters of a stale build make libgcov complain
 cmake --preset asan -DOSSIVANE_COVERAGE=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
 
