@@ -83,8 +83,8 @@ struct ActionProbe : host::Component {
         if (host::Object* o = target.get()) o->SetColliderEnabled(enabled);
     }
     void Spawn(std::string name) { host::CreateObject(std::move(name)); }
-    // Logs "draw N" for a draw from the host's random numbers, N in [0, 1000).
-    // The operation scripts call as Draw: a random number, not a pointer drag.
+    // Logs "draw N" for a draw from the host's random numbers, N in [0, 1000) (a draw, not a
+    // pointer drag: scripts call it by this name).
     void Draw() {
         host::Log("draw " + std::to_string(host::RandomRange(0, 1000)));
     }  // NOLINT(bugprone-virtual-near-miss)

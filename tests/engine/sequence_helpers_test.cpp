@@ -16,7 +16,7 @@ struct Helpers : host::Component {
     bool flag = false;  // set by the test, or by EveryFrame when raiseAt is reached
     std::uint64_t raiseAt = 0;
     int tests = 0;  // predicate calls
-    static void Describe(host::Schema<Helpers>&) {}
+    OSSIVANE_FIELDS(Helpers);
 
     void EveryFrame() override {
         if (raiseAt != 0 && host::FrameCount() == raiseAt) flag = true;
@@ -80,7 +80,7 @@ class SequenceHelpers : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        host::Components().Add<Helpers>("Helpers");
+        registry_.Add<Helpers>();
         Load(R"({"objects": [{"name": "Runner", "components": [{"type": "Helpers"}]},
                              {"name": "Holder", "children": [{"name": "Target"}]}]})");
         H().dt = 1.0f / 64;  // exact in binary, so elapsed sums are exact too
