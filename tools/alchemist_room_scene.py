@@ -159,7 +159,7 @@ manual = obj("Manual Stand", (-1250, 200, -20), look=rect(360, 480, "#8a6a44"), 
                  obj("Spoon", (0, -120, -1), look=rect(16, 80, "#b8b8c0")),
                  obj("Tear", (90, -120, -1), look=ellipse(30, 44, "#8fb8e0"))])])
 
-cup = obj("Egg Cup", (0, 40, 8), look=rect(220, 100, "#c9c2b0"), collider=box(220, 100), components=[
+cup = obj("Egg Cup", (0, 40, 8), look=rect(220, 100, "#c9c2b0"), collider=box(220, 60), components=[
     {"type": "EggCup", "itemString": ["Egg", "Spoon", "Tears"], "eggs": [f"{CUP}/Egg Whole", f"{CUP}/Egg Cracked"],
      "chickenPoop": f"{CUP}/Egg Cracked/Droppings", "chickenPoopMoveTargetY": 60, "chickenPoopMoveTime": 0.5,
      "liquid": f"{CUP}/Tears Poured", "tearSFXNumber": 22, "lid": f"{CUP}/Lid", "tableZoom": TABLE,
@@ -167,11 +167,11 @@ cup = obj("Egg Cup", (0, 40, 8), look=rect(220, 100, "#c9c2b0"), collider=box(22
     {"type": "UseItem", "useItem": True, "nowPosition": "Egg Cup", "itemString": ["Tears"], "trueSoundNumber": 19,
      "falseTextNumber": 0, "falseSoundNumber": 0}], children=[
     obj("Egg Whole", (0, 40, -1), active=False, look=ellipse(110, 140, "#f4efe2")),
-    obj("Egg Cracked", (0, 20, -1), active=False, look=rect(130, 70, "#efe8d6"), children=[
-        obj("Droppings", (0, -10, 2), look=ellipse(80, 60, "#6b5a3a"), collider=box(80, 80),
+    obj("Egg Cracked", (0, 0, -1), active=False, look=rect(130, 70, "#efe8d6"), children=[
+        obj("Droppings", (0, -10, 2), look=ellipse(80, 50, "#6b5a3a"), collider=box(80, 50),
             components=[get_item("Chicken Droppings")])]),
     obj("Tears Poured", (0, 30, -2), active=False, look=ellipse(90, 30, "#8fb8e0")),
-    obj("Lid", (0, -80.7, -5), look=rect(260, 300, "#a8a090"), collider=box(260, 300),
+    obj("Lid", (0, -80.7, -5), look=rect(260, 230, "#a8a090"), collider=box(260, 230),
         components=[{"type": "EggCupLid", "moveObject": f"{CUP}/Lid", "tear": f"{CUP}/Tears Poured",
                      "basicY": -80.7, "moveY": 300, "moveTime": 0.4, "sfxNumber": 20}])])
 
