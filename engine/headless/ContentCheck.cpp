@@ -223,6 +223,15 @@ private:
         const host::ComponentInfo* info = data_.component->Info();
         if (!info || !info->record) return;
         std::set<std::pair<host::Component*, std::string>> reported;
+        std::set<const host::Object*> saved;  // every object of every saved list
+        for (const FieldInfo& field : info->record->fields) {
+            if (field.name.rfind(kSavedListPrefix, 0) != 0) continue;
+            Json list = field.dump(data_.component);
+            if (!list.is_array()) continue;
+            for (const Json& p : list)
+                if (p.is_string())
+                    if (host::Object* o = world_.FindPath(p.get<std::string>())) saved.insert(o);
+        }
         for (const FieldInfo& field : info->record->fields) {
             if (field.name.rfind(kSavedListPrefix, 0) != 0) continue;
             Json list = field.dump(data_.component);
@@ -233,7 +242,13 @@ private:
                 host::Object* listed = world_.FindPath(list[i].get<std::string>());
                 if (!listed) continue;
                 const std::string entry = listName + "[" + std::to_string(i) + "]";
+                // A load brings an object to life only by switching a saved flag from off to on:
+                // a listed object authored active is on before any load, so a load never starts
+                // its first frames or those below it. Under a listed object authored inactive, an
+                // object comes to life with it unless its own flag is authored off and unsaved.
+                if (listed->ActiveSelf()) continue;
                 Walk(*listed, [&](host::Object& o) {
+                    if (&o != listed && !o.ActiveSelf() && !saved.count(&o)) return;
                     for (auto& c : o.Components()) {
                         if (!c || !c->Info() || !c->Info()->record) continue;
                         for (auto& [tag, what] : MovingTags()) {

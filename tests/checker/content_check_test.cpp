@@ -224,13 +224,32 @@ INSTANTIATE_TEST_SUITE_P(
             "SavedObjectSetsTheArrowModeOnItsFirstFrame",
             [](Json& s) {
                 Named(s, "Saved")["components"] = {{{"type", "StartScreenArrowControl"}, {"middle", true}}};
+                Named(s, "Saved")["active"] = false;
                 FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
             },
             "Saved: StartScreenArrowControl: sets the arrow mode on its first frame, and it is "
             "DataManager.onOffObjects0[0] (Data Manager), which a load restores"},
+        // A room root authored active and listed is on before any load: the load never starts the
+        // first frames below it, so an unsaved object authored off under it may set the arrows.
+        SlipCase{"InactiveUnsavedObjectUnderAnActiveSavedRootSetsTheArrowMode",
+                 [](Json& s) {
+                     Json& lamp = Named(s, "Saved")["children"][0];
+                     lamp["active"] = false;
+                     lamp["components"].push_back({{"type", "StartScreenArrowControl"}, {"middle", true}});
+                     FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
+                 },
+                 ""},
+        SlipCase{
+            "ActiveSavedObjectSetsTheArrowMode",
+            [](Json& s) {
+                Named(s, "Saved")["components"] = {{{"type", "StartScreenArrowControl"}, {"middle", true}}};
+                FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
+            },
+            ""},
         SlipCase{"ObjectUnderASavedOneMovesTheCameraOnItsFirstFrame",
                  [](Json& s) {
                      Named(s, "Saved")["children"][0]["components"].push_back({{"type", "DoesSaveExist"}});
+                     Named(s, "Saved")["active"] = false;
                      FirstComponent(s, "Data Manager")["onOffObjects4"] = {"Key"};
                  },
                  "Saved/Lamp: DoesSaveExist: moves the camera on its first frame, and it is under Saved, "
