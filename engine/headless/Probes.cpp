@@ -85,9 +85,8 @@ struct ActionProbe : host::Component {
     void Spawn(std::string name) { host::CreateObject(std::move(name)); }
     // Logs "draw N" for a draw from the host's random numbers, N in [0, 1000) (a draw, not a
     // pointer drag: scripts call it by this name).
-    void Draw() {
-        host::Log("draw " + std::to_string(host::RandomRange(0, 1000)));
-    }  // NOLINT(bugprone-virtual-near-miss)
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss)
+    void Draw() { host::Log("draw " + std::to_string(host::RandomRange(0, 1000))); }
     // Moves the target's local x and y to (x, y) in equal steps, one per frame, over `seconds`;
     // logs "glide done".
     host::Sequence Glide(host::ObjectRef target, float x, float y, float seconds) {
