@@ -30,6 +30,8 @@ namespace {
 
 // Numbers compare within this unless an expectation says `within` or `exactly`.
 constexpr double kDefaultTolerance = 0.001;
+// The longest wait or drag a script may ask for: an hour of game time.
+constexpr float kLongestWait = 3600;
 // Log lines shown with a failed log expectation, the most recent ones.
 constexpr std::size_t kShownLines = 20;
 
@@ -103,13 +105,18 @@ Line Lex(int number, const std::string& raw) {
                 }
                 if (i >= s.size()) break;
                 char e = s[i++];
-                if (e == 'n')
+                if (e == 'n') {
                     t.text += '\n';
-                else if (e == '\\' || e == '"')
+                } else if (e == '\\' || e == '"') {
                     t.text += e;
-                else
+                } else if (e == 'x' && i + 2 <= s.size() && std::isxdigit(static_cast<unsigned char>(s[i])) &&
+                           std::isxdigit(static_cast<unsigned char>(s[i + 1]))) {
+                    t.text += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+                    i += 2;
+                } else {
                     throw ScriptError{std::string("unknown escape \\") + e +
-                                      " in a string (use \\n, \\\\ or \\\")"};
+                                      " in a string (use \\n, \\\\, \\\" or \\xHH)"};
+                }
             }
             if (!closed) throw ScriptError{"a string is not closed"};
         } else {
@@ -134,8 +141,47 @@ Line Lex(int number, const std::string& raw) {
 
 // ---- argument parsing ---------------------------------------------------------------------
 
+// The index of the first byte of `s` that is not part of well-formed UTF-8, or npos.
+std::size_t BadUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return i;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return i;
+        const unsigned c1 = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
+        // Overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
+        if ((n == 2 && c < 0xC2) || (n == 3 && c == 0xE0 && c1 < 0xA0) ||
+            (n == 3 && c == 0xED && c1 >= 0xA0) || (n == 4 && c == 0xF0 && c1 < 0x90) ||
+            (n == 4 && (c > 0xF4 || (c == 0xF4 && c1 >= 0x90))))
+            return i;
+        i += n;
+    }
+    return std::string::npos;
+}
+
+// A string as the script would write it: JSON's quoting for text, \xHH for bytes that are not text.
 std::string Quote(const std::string& s) {
-    return Json(s).dump();
+    if (BadUtf8(s) == std::string::npos) return Json(s).dump();
+    static const char* hex = "0123456789ABCDEF";
+    std::string q = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            q += '\\';
+            q += ch;
+        } else if (c == '\n') {
+            q += "\\n";
+        } else if (c < 0x20 || c >= 0x7F) {
+            q += "\\x";
+            q += hex[c >> 4];
+            q += hex[c & 0xF];
+        } else {
+            q += ch;
+        }
+    }
+    return q + "\"";
 }
 
 float Number(const Tok& t) {
@@ -321,10 +367,13 @@ using Expectation = std::function<Check(Runner&)>;
 using Action = std::function<std::optional<Stop>(Runner&)>;
 
 struct Command {
+    std::string file;  // the script it was read from, as messages name it
     int line = 0;
     std::string text;
-    Expectation expect;  // set for expect lines
-    Action act;          // set for every other line
+    Expectation expect;         // set for expect lines
+    Action act;                 // set for other lines, except repeat
+    int repeat = 0;             // repeat N: the body runs N times
+    std::vector<Command> body;  // repeat only
 };
 
 class Runner {
@@ -340,6 +389,14 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     int Run(const std::vector<Command>& commands, const std::string& scenePath);
+    // Ends the game and starts it again on the same data folder: a fresh host, scene and
+    // singletons, as when a player quits and launches the game again.
+    std::optional<Stop> Restart();
+    // The screen's size in pixels (a `screen` line); kept by a restart.
+    void Screen(int width, int height) {
+        screen_ = std::make_pair(width, height);
+        H().platform().SetResolution(width, height, false);
+    }
 
     HeadlessHost& H() { return *host_; }
     World& W() { return host_->world(); }
@@ -408,6 +465,10 @@ public:
     std::ostream& err;
 
 private:
+    std::optional<Stop> StartHost();
+    // Runs the commands in order; false at the first failure (status set, message written).
+    bool Execute(const std::vector<Command>& commands, int& status);
+
     void EndGroup() {
         logMark_ = W().LogLines().size();
         urlMark_ = H().platform().urls.size();
@@ -416,6 +477,9 @@ private:
 
     std::string name_;
     std::string data_;
+    std::string scenePath_;
+    std::optional<std::pair<int, int>> screen_;
+    bool inGroup_ = false;
     std::unique_ptr<HeadlessHost> host_;
     std::size_t logMark_ = 0, urlMark_ = 0, soundMark_ = 0;
     std::vector<std::string> sounds_;  // clip ids of sound effects started, in order
@@ -850,7 +914,7 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     }
     if (what == "file") {
         if (l.toks.size() < a + 2)
-            throw ScriptError{"expect file takes NAME and exists, missing, key or json"};
+            throw ScriptError{"expect file takes NAME and exists, missing, key, json or text"};
         std::string file = DataName(l.toks[a]);
         const std::string& mode = l.toks[a + 1].text;
         auto read = [file](Runner& r, std::string& why) -> std::optional<Json> {
@@ -904,7 +968,21 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
                 return {JsonNear(want, *j, tol), ShowJson(want), ShowJson(*j)};
             };
         }
-        throw ScriptError{"expect file NAME takes exists, missing, key or json, not " + mode};
+        if (mode == "text") {
+            noTolerance();
+            Count(l, a, 3, "expect file NAME text");
+            std::string want = String(l.toks[a + 2]);
+            return [=](Runner& r) -> Check {
+                std::error_code ec;
+                const fs::path at = fs::path(r.DataFolder()) / file;
+                if (!fs::is_regular_file(at, ec)) return {false, Quote(want), "no file " + file};
+                std::ifstream in(at, std::ios::binary);
+                std::stringstream ss;
+                ss << in.rdbuf();
+                return {ss.str() == want, Quote(want), Quote(ss.str())};
+            };
+        }
+        throw ScriptError{"expect file NAME takes exists, missing, key, json or text, not " + mode};
     }
     if (what == "not") throw ScriptError{"expect not not is not allowed"};
     throw ScriptError{"unknown expectation " + (what.empty() ? Quote(l.toks[i].text) : what)};
@@ -1025,6 +1103,8 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
         host::Vec2 d{Number(t[n - 3]), Number(t[n - 2])};
         float seconds = Number(t[n - 1]);
         if (seconds < 0) throw ScriptError{"drag takes a time of 0 seconds or more"};
+        if (seconds > kLongestWait)
+            throw ScriptError{"drag takes at most " + host::Num(kLongestWait) + " seconds"};
         std::string path = PathOf(l, 1, n - 3);
         return [=](Runner& r) {
             return WithTarget(r, path, [&](host::Vec2 p) { r.H().DragFrom(p, d, seconds); });
@@ -1046,6 +1126,7 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
         Count(l, 1, 1, "wait");
         float s = Number(t[1]);
         if (s < 0) throw ScriptError{"wait takes 0 seconds or more"};
+        if (s > kLongestWait) throw ScriptError{"wait takes at most " + host::Num(kLongestWait) + " seconds"};
         return [s](Runner& r) -> std::optional<Stop> {
             r.H().Wait(s);
             return std::nullopt;
@@ -1092,49 +1173,173 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
             return std::nullopt;
         };
     }
+    if (verb == "restart") {
+        Count(l, 1, 0, "restart");
+        return [](Runner& r) { return r.Restart(); };
+    }
+    if (verb == "screen") {
+        Count(l, 1, 2, "screen");
+        int w = Integer(t[1]), h = Integer(t[2]);
+        if (w < 1 || h < 1 || w > 100000 || h > 100000)
+            throw ScriptError{"screen takes a width and a height in pixels, 1 to 100000"};
+        return [w, h](Runner& r) -> std::optional<Stop> {
+            r.Screen(w, h);
+            return std::nullopt;
+        };
+    }
     if (verb == "scene") throw ScriptError{"scene PATH may only be the first line"};
     throw ScriptError{"unknown command " + Quote(verb)};
 }
 
 struct Script {
-    std::string scene;  // from a first line `scene PATH`
+    std::string scene;        // from a first line `scene PATH`; empty: the shipped game
+    bool sceneFixed = false;  // a command or a scene line has decided it
     std::vector<Command> commands;
 };
 
-// Parses the whole script before anything runs, so a bad line stops it at once.
-Script Parse(const std::string& text, const std::string& name, std::ostream& err, bool& ok,
-             const host::Registry& registry) {
-    Script s;
-    std::istringstream in(text);
-    std::string raw;
-    int number = 0;
-    ok = true;
-    while (std::getline(in, raw)) {
-        ++number;
-        try {
-            Line l = Lex(number, raw);
-            if (l.toks.empty()) continue;
-            if (l.toks[0].quoted) throw ScriptError{"a line starts with a command, not a string"};
-            Command c;
-            c.line = number;
-            c.text = l.code;
-            if (l.toks[0].text == "scene" && s.commands.empty() && s.scene.empty()) {
-                s.scene = PathOf(l, 1, l.toks.size());
-                continue;
-            }
-            if (l.toks[0].text == "expect")
-                c.expect = ParseExpectation(l, 1);
-            else
-                c.act = ParseAction(l, registry);
-            s.commands.push_back(std::move(c));
-        } catch (const ScriptError& e) {
-            err << name << ":" << number << ": " << e.message << "\n";
-            ok = false;
-            return s;
-        }
+// Includes nest no deeper than this.
+constexpr int kMaxIncludeDepth = 16;
+
+// The text of a script file; a folder, a device or a file that cannot be read is not a script.
+std::optional<std::string> ReadScript(const fs::path& path, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        why = fs::exists(path, ec) ? "is not a script file" : "cannot read the script";
+        return std::nullopt;
     }
-    return s;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!in) {
+        why = "cannot read the script";
+        return std::nullopt;
+    }
+    return ss.str();
 }
+
+// Reads scripts into commands before anything runs, so a bad line stops the run at once.
+class Parser {
+public:
+    Parser(std::ostream& err, const host::Registry& registry) : err_(err), registry_(registry) {}
+
+    // Parses `text` (named `name`) and every script it includes into `s`; false once a bad line
+    // has been reported.
+    bool Parse(const std::string& text, const std::string& name, Script& s) {
+        return Lines(text, name, s, s.commands, 0);
+    }
+
+private:
+    bool Fail(const std::string& name, int line, const std::string& message) {
+        err_ << name << ":" << line << ": " << message << "\n";
+        return false;
+    }
+
+    bool Lines(const std::string& text, const std::string& name, Script& s, std::vector<Command>& out,
+               int depth) {
+        std::vector<Command> open;  // repeat blocks not yet ended, innermost last
+        auto target = [&]() -> std::vector<Command>& { return open.empty() ? out : open.back().body; };
+        bool any = false;  // this file has had a command
+        std::istringstream in(text);
+        std::string raw;
+        int number = 0;
+        while (std::getline(in, raw)) {
+            ++number;
+            try {
+                std::size_t bad = BadUtf8(raw);
+                if (bad != std::string::npos) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(raw[bad]));
+                    throw ScriptError{std::string("the line is not UTF-8 text (byte ") + hex + " at column " +
+                                      std::to_string(bad + 1) + "; write bytes in strings as \\xHH)"};
+                }
+                Line l = Lex(number, raw);
+                if (l.toks.empty()) continue;
+                if (l.toks[0].quoted) throw ScriptError{"a line starts with a command, not a string"};
+                const std::string& verb = l.toks[0].text;
+                if (verb == "scene" && !any && open.empty()) {
+                    SceneLine(PathOf(l, 1, l.toks.size()), depth, s);
+                    continue;
+                }
+                any = true;
+                Command c;
+                c.file = name;
+                c.line = number;
+                c.text = l.code;
+                if (verb == "include") {
+                    if (!Include(PathOf(l, 1, l.toks.size()), name, number, s, target(), depth)) return false;
+                    continue;
+                }
+                s.sceneFixed = true;
+                if (verb == "repeat") {
+                    Count(l, 1, 1, "repeat");
+                    c.repeat = Integer(l.toks[1]);
+                    if (c.repeat < 1 || c.repeat > 100000)
+                        throw ScriptError{"repeat takes a count from 1 to 100000"};
+                    open.push_back(std::move(c));
+                    continue;
+                }
+                if (verb == "end") {
+                    Count(l, 1, 0, "end");
+                    if (open.empty()) throw ScriptError{"end without a repeat"};
+                    Command block = std::move(open.back());
+                    open.pop_back();
+                    if (block.body.empty())
+                        throw ScriptError{"the repeat of line " + std::to_string(block.line) +
+                                          " holds no command"};
+                    target().push_back(std::move(block));
+                    continue;
+                }
+                if (verb == "expect")
+                    c.expect = ParseExpectation(l, 1);
+                else
+                    c.act = ParseAction(l, registry_);
+                target().push_back(std::move(c));
+            } catch (const ScriptError& e) {
+                return Fail(name, number, e.message);
+            }
+        }
+        if (!open.empty()) return Fail(name, open.back().line, "repeat without an end");
+        return true;
+    }
+
+    // A script's first line `scene PATH`. An included script may name the scene only while the
+    // including one has not decided it, or name the same one.
+    void SceneLine(const std::string& path, int depth, Script& s) {
+        if (depth == 0 || !s.sceneFixed) {
+            s.scene = path;
+            s.sceneFixed = true;
+            return;
+        }
+        if (fs::path(path).lexically_normal() != fs::path(s.scene).lexically_normal())
+            throw ScriptError{"this script plays the scene " + path + ", but the script including it plays " +
+                              (s.scene.empty() ? std::string("the shipped game") : s.scene)};
+    }
+
+    bool Include(const std::string& file, const std::string& name, int number, Script& s,
+                 std::vector<Command>& out, int depth) {
+        fs::path path = fs::path(file).is_absolute() ? fs::path(file) : fs::path(name).parent_path() / file;
+        const std::string shown = path.lexically_normal().string();
+        if (depth + 1 > kMaxIncludeDepth)
+            throw ScriptError{"includes nest deeper than " + std::to_string(kMaxIncludeDepth)};
+        std::error_code ec;
+        fs::path key = fs::weakly_canonical(path, ec);
+        if (ec) key = path.lexically_normal();
+        for (auto& k : including_)
+            if (k == key) throw ScriptError{"include " + shown + " includes itself"};
+        std::string why;
+        auto text = ReadScript(path, why);
+        if (!text) throw ScriptError{"include " + shown + ": " + why};
+        including_.push_back(key);
+        bool ok = Lines(*text, shown, s, out, depth + 1);
+        including_.pop_back();
+        if (!ok) err_ << "  (included from " << name << ":" << number << ")\n";
+        return ok;
+    }
+
+    std::ostream& err_;
+    const host::Registry& registry_;
+    std::vector<fs::path> including_;
+};
 
 int Runner::Run(const std::vector<Command>& commands, const std::string& scenePath) {
     // A fresh data folder, or a copy of the one given, so a fixture folder is never changed.
@@ -1156,12 +1361,30 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
             return kBadInput;
         }
     }
+    scenePath_ = scenePath;
+    screen_ = opt.screen;
+    if (auto stop = StartHost()) {
+        err << name_ << ": " << stop->message;
+        return stop->status;
+    }
+    int status = kPassed;
+    Execute(commands, status);
+    if (opt.dump)
+        out << DumpState(W()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return status;
+}
+
+std::optional<Stop> Runner::StartHost() {
+    host_.reset();  // the game that ran before ends first, as a process would
+    logMark_ = urlMark_ = soundMark_ = 0;
+    sounds_.clear();
+    seenSounds_.clear();
     host_ = std::make_unique<HeadlessHost>(data_, opt.registry);
     World& w = W();
     w.echoLog = opt.echoLog;
     host_->dt = opt.dt;
     if (opt.seed) w.Seed(*opt.seed);
-    if (opt.screen) host_->platform().SetResolution(opt.screen->first, opt.screen->second, false);
+    if (screen_) host_->platform().SetResolution(screen_->first, screen_->second, false);
     w.writeFault = [this](const std::string& file) { return faults.erase(file) > 0; };
     host_->afterStep = [this] { ScanSounds(); };
     // Also told at the moment a source starts, so a clip too short to outlive its frame is seen.
@@ -1171,42 +1394,53 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
         if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
             sounds_.push_back(a->clip.id);
     };
-
-    LoadResult loaded = host_->Load(scenePath);
+    LoadResult loaded = host_->Load(scenePath_);
     if (!loaded.ok) {
-        err << name_ << ": the scene " << scenePath << " does not load:\n";
-        for (auto& p : loaded.problems) err << "  " << p << "\n";
-        return kBadInput;
+        std::string m = "the scene " + scenePath_ + " does not load:\n";
+        for (auto& p : loaded.problems) m += "  " + p + "\n";
+        return Stop{kBadInput, m};
     }
     ScanSounds();
+    return std::nullopt;
+}
 
-    int status = kPassed;
-    bool inGroup = false;
+std::optional<Stop> Runner::Restart() {
+    if (auto stop = StartHost()) {
+        stop->message.pop_back();  // the caller adds the line break
+        return stop;
+    }
+    return std::nullopt;
+}
+
+bool Runner::Execute(const std::vector<Command>& commands, int& status) {
     for (const Command& c : commands) {
-        std::string where = name_ + ":" + std::to_string(c.line) + ": " + c.text;
+        if (!c.body.empty()) {
+            for (int k = 0; k < c.repeat; ++k)
+                if (!Execute(c.body, status)) return false;
+            continue;
+        }
+        std::string where = c.file + ":" + std::to_string(c.line) + ": " + c.text;
         if (c.expect) {
-            if (!inGroup) ScanSounds();
-            inGroup = true;
+            if (!inGroup_) ScanSounds();
+            inGroup_ = true;
             Check k = c.expect(*this);
             if (!k.pass) {
                 err << where << "\n  expected: " << k.expected << "\n  actual:   " << k.actual << "\n";
                 status = kFailed;
-                break;
+                return false;
             }
             continue;
         }
-        if (inGroup) EndGroup();
-        inGroup = false;
+        if (inGroup_) EndGroup();
+        inGroup_ = false;
         if (auto stop = c.act(*this)) {
             err << where << "\n  " << stop->message << "\n";
             status = stop->status;
-            break;
+            return false;
         }
         ScanSounds();
     }
-    if (opt.dump)
-        out << DumpState(W()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-    return status;
+    return true;
 }
 
 std::string ResolveScene(const Options& o, const std::string& fromScript) {
@@ -1224,22 +1458,24 @@ int RunScript(const std::string& script, const std::string& scriptName, const Op
               std::ostream& out, std::ostream& err) {
     if (!options.registry) game::RegisterAllComponents();  // `call` lines name registered classes
     const host::Registry& registry = options.registry ? *options.registry : host::Components();
-    bool ok = false;
-    Script s = Parse(script, scriptName, err, ok, registry);
-    if (!ok) return kBadInput;
+    Script s;
+    if (!Parser(err, registry).Parse(script, scriptName, s)) return kBadInput;
+    if (s.commands.empty()) {
+        err << scriptName << ":1: the script has no command, so it tests nothing\n";
+        return kBadInput;
+    }
     Runner runner(options, out, err, scriptName);
     return runner.Run(s.commands, ResolveScene(options, s.scene));
 }
 
 int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << path << ": cannot read the script\n";
+    std::string why;
+    auto text = ReadScript(path, why);
+    if (!text) {
+        err << path << ": " << why << "\n";
         return kBadInput;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunScript(ss.str(), path, options, out, err);
+    return RunScript(*text, path, options, out, err);
 }
 
 int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
