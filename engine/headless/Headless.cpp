@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Registration.h"
+#include "host/Checks.h"
 
 namespace engine {
 
 HeadlessHost::HeadlessHost(std::string dataFolder, const host::Registry* registry) {
-    if (!registry) game::RegisterAllComponents();
+    if (!registry) host::RegisterGame();
     clips_.LoadFolder(ContentDir() + "/sounds");
     world_ = std::make_unique<World>(platform_);
     if (registry) world_->registry = registry;

@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "Registration.h"
 #include "engine/headless/ContentCheck.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/StateDump.h"
+#include "host/Checks.h"
 #include "host/Host.h"
 #include "host/Registry.h"
 
@@ -213,12 +213,6 @@ std::string String(const Tok& t) {
     return t.text;
 }
 
-host::OptString OptString(const Tok& t) {
-    if (t.quoted) return t.text;
-    if (t.text == "null") return std::nullopt;
-    throw ScriptError{"expected a string in double quotes or null, found " + t.text};
-}
-
 // Tokens [a, b) as an object path: one quoted token, or the bare words as written (paths hold spaces).
 std::string PathOf(const Line& l, std::size_t a, std::size_t b) {
     if (b <= a) throw ScriptError{"an object path is missing"};
@@ -321,10 +315,6 @@ std::string Numbers(const std::vector<float>& v) {
     return s;
 }
 
-std::string Show(const host::OptString& s) {
-    return s ? Quote(*s) : "null";
-}
-
 std::string ShowJson(const Json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -351,10 +341,7 @@ bool JsonNear(const Json& expected, const Json& actual, const Tolerance& tol) {
 
 class Runner;
 
-struct Check {
-    bool pass = false;
-    std::string expected, actual;
-};
+using host::Check;
 
 // A command that stopped the script: status 1 (the game's state is not what the script needs)
 // or 2 (a bad argument found only when it ran).
@@ -376,7 +363,7 @@ struct Command {
     std::vector<Command> body;  // repeat only
 };
 
-class Runner {
+class Runner : public host::ScenarioState {
 public:
     Runner(const Options& options, std::ostream& output, std::ostream& errors, std::string name)
         : opt(options), out(output), err(errors), name_(std::move(name)) {}
@@ -411,27 +398,30 @@ public:
         auto& urls = H().platform().urls;
         return {urls.begin() + static_cast<std::ptrdiff_t>(std::min(urlMark_, urls.size())), urls.end()};
     }
-    std::vector<std::string> SoundWindow() {
+    std::vector<host::StartedSound> SoundsStarted() const override {
         return {sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(soundMark_, sounds_.size())),
                 sounds_.end()};
     }
+    host::Component* FindComponent(std::string_view type, bool latest) const override {
+        return FindComponentOfType(type, latest);
+    }
 
-    // Remembers every "SFXSound" object seen playing (once per object and Play).
+    // Remembers every sound source seen playing (once per object and Play).
     void ScanSounds() {
-        W().ForEachObject([&](Object& o) {
-            if (o.Name() != "SFXSound") return;
-            host::AudioSource* a = o.GetAudio();
-            if (!a || !a->playing) return;
-            if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
-                sounds_.push_back(a->clip.id);
-        });
+        W().ForEachObject([&](Object& o) { SoundSeen(o); });
+    }
+    void SoundSeen(Object& o) {
+        host::AudioSource* a = o.GetAudio();
+        if (!a || !a->playing) return;
+        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
+            sounds_.push_back({o.Name(), a->clip.id});
     }
 
     // The component of this type on a live object: the most recently made one, or the first.
-    Component* FindComponentOfType(const std::string& type, bool latest) {
+    Component* FindComponentOfType(std::string_view type, bool latest) const {
         Component* found = nullptr;
         std::uint64_t order = 0;
-        W().ForEachObject([&](Object& o) {
+        host_->world().ForEachObject([&](Object& o) {
             if (o.Destroyed()) return;
             for (auto& c : o.Components()) {
                 if (c->TypeName() != type) continue;
@@ -442,21 +432,6 @@ public:
             }
         });
         return found;
-    }
-
-    std::optional<Json> FieldOf(const std::string& type, bool latest, const char* field, std::string& why) {
-        Component* c = FindComponentOfType(type, latest);
-        if (!c) {
-            why = "no " + type + " in the scene";
-            return std::nullopt;
-        }
-        const host::FieldInfo* f =
-            c->Info() && c->Info()->record ? c->Info()->record->FindField(field) : nullptr;
-        if (!f) {
-            why = type + " has no field " + field;
-            return std::nullopt;
-        }
-        return f->dump(c);
     }
 
     std::set<std::string> faults;
@@ -482,7 +457,7 @@ private:
     bool inGroup_ = false;
     std::unique_ptr<HeadlessHost> host_;
     std::size_t logMark_ = 0, urlMark_ = 0, soundMark_ = 0;
-    std::vector<std::string> sounds_;  // clip ids of sound effects started, in order
+    std::vector<host::StartedSound> sounds_;  // sound sources started, in order
     std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint64_t>> seenSounds_;
 };
 
@@ -530,34 +505,34 @@ std::string ShowLines(const std::vector<std::string>& lines, const char* none) {
     return s;
 }
 
-// The numbers under which a clip id stands in a clip table, as "music 2" or "clip "id"".
-std::string ClipName(const char* what, const std::string& id, const std::optional<Json>& table) {
-    std::string names;
-    if (table && table->is_array())
-        for (std::size_t i = 0; i < table->size(); ++i)
-            if ((*table)[i].is_string() && (*table)[i].get<std::string>() == id)
-                names += (names.empty() ? "" : " or ") + std::string(what) + " " + std::to_string(i);
-    return names.empty() ? "clip " + Quote(id) : names;
+Expectation ParseExpectation(const Line& l, std::size_t i, const host::CheckRegistry& checks);
+
+// An expectation the game registered: `expect NAME ...` or `expect no NAME ...`.
+std::optional<Expectation> Registered(const Line& l, std::size_t a, std::size_t end, const std::string& what,
+                                      bool tolerance, const host::CheckRegistry& checks) {
+    std::string name = what;
+    std::size_t from = a;
+    if (what == "no" && a < end && !l.toks[a].quoted && checks.FindExpectation("no " + l.toks[a].text)) {
+        name = "no " + l.toks[a].text;
+        ++from;
+    }
+    // The runner's own expectations keep their names.
+    static const std::set<std::string> own{
+        "position",     "world",  "rotation",   "scale",    "tint",   "textcolor", "fontsize",
+        "sorting",      "active", "exists",     "collider", "text",   "count",     "camera",
+        "viewport",     "mixer",  "resolution", "quit",     "no log", "no url",    "log",
+        "log-contains", "logs",   "url",        "files",    "file",   "not",       "no"};
+    if (own.count(name)) return std::nullopt;
+    const host::ExpectationParser* parse = checks.FindExpectation(name);
+    if (!parse) return std::nullopt;
+    if (tolerance) throw ScriptError{"expect " + name + " takes no within or exactly"};
+    std::vector<host::ExpectationArgs::Word> words;
+    for (std::size_t k = from; k < end; ++k) words.push_back({l.toks[k].text, l.toks[k].quoted});
+    host::Expectation e = (*parse)(host::ExpectationArgs(name, std::move(words)));
+    return [e](Runner& r) -> Check { return e(r); };
 }
 
-// The clip id of entry `number` of a clip table, or why there is none.
-std::optional<std::string> ClipOf(const std::optional<Json>& table, int number, std::string& why) {
-    if (!table || !table->is_array()) return std::nullopt;
-    if (number < 0 || static_cast<std::size_t>(number) >= table->size()) {
-        why = "the table has " + std::to_string(table->size()) + " entries";
-        return std::nullopt;
-    }
-    const Json& e = (*table)[static_cast<std::size_t>(number)];
-    if (!e.is_string()) {
-        why = "entry " + std::to_string(number) + " has no clip";
-        return std::nullopt;
-    }
-    return e.get<std::string>();
-}
-
-Expectation ParseExpectation(const Line& l, std::size_t i);
-
-Expectation ParseExpectationBody(const Line& l, std::size_t i) {
+Expectation ParseExpectationBody(const Line& l, std::size_t i, const host::CheckRegistry& checks) {
     if (i >= l.toks.size()) throw ScriptError{"expect what?"};
     const std::string what = l.toks[i].quoted ? "" : l.toks[i].text;
     std::size_t a = i + 1;
@@ -566,6 +541,7 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     auto noTolerance = [&] {
         if (tol.given()) throw ScriptError{"expect " + what + " takes no within or exactly"};
     };
+    if (auto e = Registered(l, a, end, what, tol.given(), checks)) return *e;
 
     if (what == "position" || what == "world" || what == "rotation" || what == "scale" || what == "tint" ||
         what == "textcolor") {
@@ -727,116 +703,9 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
             return {q, "quit", q ? "quit" : "no quit"};
         };
     }
-    if (what == "nowPosition" || what == "selected") {
-        noTolerance();
-        Count(l, a, 1, ("expect " + what).c_str());
-        host::OptString want = OptString(l.toks[a]);
-        bool now = what == "nowPosition";
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto j = r.FieldOf(r.opt.gameManagerType, true, now ? "nowPosition" : "inventory", why);
-            if (!j) return {false, Show(want), why};
-            Json v =
-                now ? *j
-                    : (j->is_object() && j->contains("inventorySelectString") ? (*j)["inventorySelectString"]
-                                                                              : Json("no selection field"));
-            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
-            if (!v.is_string() && !v.is_null()) return {false, Show(want), ShowJson(v)};
-            return {got == want, Show(want), Show(got)};
-        };
-    }
-    if (what == "inventory") {
-        noTolerance();
-        Count(l, a, 2, "expect inventory");
-        int slot = Integer(l.toks[a]);
-        host::OptString want = OptString(l.toks[a + 1]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto j = r.FieldOf(r.opt.gameManagerType, true, "inventory", why);
-            if (!j) return {false, Show(want), why};
-            if (!j->is_object() || !j->contains("haveItem") || !(*j)["haveItem"].is_array())
-                return {false, Show(want), "the inventory has no haveItem array"};
-            const Json& items = (*j)["haveItem"];
-            if (slot < 0 || static_cast<std::size_t>(slot) >= items.size())
-                return {false, Show(want),
-                        "no slot " + std::to_string(slot) + " (" + std::to_string(items.size()) + " slots)"};
-            const Json& v = items[static_cast<std::size_t>(slot)];
-            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
-            return {got == want, Show(want), Show(got)};
-        };
-    }
-    if (what == "music") {
-        noTolerance();
-        Count(l, a, 1, "expect music");
-        std::optional<int> want;
-        if (l.toks[a].text != "none" || l.toks[a].quoted) want = Integer(l.toks[a]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto table = r.FieldOf(r.opt.audioManagerType, false, "bgmClip", why);
-            std::string expected = want ? "music " + std::to_string(*want) : "none";
-            std::optional<std::string> wantId;
-            if (want) {
-                if (!table) return {false, expected, why};
-                wantId = ClipOf(table, *want, why);
-                if (!wantId) return {false, expected, "no music " + std::to_string(*want) + ": " + why};
-            }
-            Object* bgm = r.W().Find("BGMSound");
-            host::AudioSource* source = bgm ? bgm->GetAudio() : nullptr;
-            if (!source || !source->playing || !source->clip) return {!want, expected, "none"};
-            return {wantId && *wantId == source->clip.id, expected,
-                    ClipName("music", source->clip.id, table)};
-        };
-    }
-    if (what == "sfx") {
-        noTolerance();
-        Count(l, a, 1, "expect sfx");
-        int want = Integer(l.toks[a]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            std::string expected = "sound effect " + std::to_string(want);
-            auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
-            if (!table) return {false, expected, why};
-            auto wantId = ClipOf(table, want, why);
-            if (!wantId) return {false, expected, "no sound effect " + std::to_string(want) + ": " + why};
-            auto started = r.SoundWindow();
-            std::string shown;
-            bool found = false;
-            for (auto& id : started) {
-                found = found || id == *wantId;
-                shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", id, table);
-            }
-            return {found, expected, shown.empty() ? "no sound effect started" : shown};
-        };
-    }
     if (what == "no") {
         if (a >= end) throw ScriptError{"expect no takes sfx, log or url"};
         const std::string& sub = l.toks[a].text;
-        if (sub == "sfx") {
-            noTolerance();
-            std::optional<int> number;
-            if (end == a + 2)
-                number = Integer(l.toks[a + 1]);
-            else if (end != a + 1)
-                throw ScriptError{"expect no sfx takes at most a number"};
-            return [=](Runner& r) -> Check {
-                std::string why;
-                auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
-                std::optional<std::string> id;
-                if (number) {
-                    if (!table) return {false, "no sound effect " + std::to_string(*number), why};
-                    id = ClipOf(table, *number, why);
-                    if (!id) return {false, "no sound effect " + std::to_string(*number), why};
-                }
-                std::string shown;
-                bool clean = true;
-                for (auto& s : r.SoundWindow()) {
-                    if (!id || s == *id) clean = false;
-                    shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", s, table);
-                }
-                return {clean, number ? "no sound effect " + std::to_string(*number) : "no sound effect",
-                        shown.empty() ? "no sound effect started" : shown};
-            };
-        }
         if (sub == "log") {
             noTolerance();
             std::optional<std::string> text;
@@ -988,15 +857,15 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     throw ScriptError{"unknown expectation " + (what.empty() ? Quote(l.toks[i].text) : what)};
 }
 
-Expectation ParseExpectation(const Line& l, std::size_t i) {
+Expectation ParseExpectation(const Line& l, std::size_t i, const host::CheckRegistry& checks) {
     if (i < l.toks.size() && !l.toks[i].quoted && l.toks[i].text == "not") {
-        Expectation inner = ParseExpectationBody(l, i + 1);
+        Expectation inner = ParseExpectationBody(l, i + 1, checks);
         return [inner](Runner& r) -> Check {
             Check c = inner(r);
             return {!c.pass, "not " + c.expected, c.actual};
         };
     }
-    return ParseExpectationBody(l, i);
+    return ParseExpectationBody(l, i, checks);
 }
 
 // ---- player input and set-up --------------------------------------------------------------
@@ -1220,7 +1089,8 @@ std::optional<std::string> ReadScript(const fs::path& path, std::string& why) {
 // Reads scripts into commands before anything runs, so a bad line stops the run at once.
 class Parser {
 public:
-    Parser(std::ostream& err, const host::Registry& registry) : err_(err), registry_(registry) {}
+    Parser(std::ostream& err, const host::Registry& registry, const host::CheckRegistry& checks)
+        : err_(err), registry_(registry), checks_(checks) {}
 
     // Parses `text` (named `name`) and every script it includes into `s`; false once a bad line
     // has been reported.
@@ -1290,12 +1160,14 @@ private:
                     continue;
                 }
                 if (verb == "expect")
-                    c.expect = ParseExpectation(l, 1);
+                    c.expect = ParseExpectation(l, 1, checks_);
                 else
                     c.act = ParseAction(l, registry_);
                 target().push_back(std::move(c));
             } catch (const ScriptError& e) {
                 return Fail(name, number, e.message);
+            } catch (const host::ScriptError& e) {
+                return Fail(name, number, e.what());
             }
         }
         if (!open.empty()) return Fail(name, open.back().line, "repeat without an end");
@@ -1338,6 +1210,7 @@ private:
 
     std::ostream& err_;
     const host::Registry& registry_;
+    const host::CheckRegistry& checks_;
     std::vector<fs::path> including_;
 };
 
@@ -1388,12 +1261,7 @@ std::optional<Stop> Runner::StartHost() {
     w.writeFault = [this](const std::string& file) { return faults.erase(file) > 0; };
     host_->afterStep = [this] { ScanSounds(); };
     // Also told at the moment a source starts, so a clip too short to outlive its frame is seen.
-    W().soundStarted = [this](Object& o) {
-        host::AudioSource* a = o.GetAudio();
-        if (o.Name() != "SFXSound" || !a) return;
-        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
-            sounds_.push_back(a->clip.id);
-    };
+    W().soundStarted = [this](Object& o) { SoundSeen(o); };
     LoadResult loaded = host_->Load(scenePath_);
     if (!loaded.ok) {
         std::string m = "the scene " + scenePath_ + " does not load:\n";
@@ -1456,10 +1324,11 @@ std::string ResolveScene(const Options& o, const std::string& fromScript) {
 
 int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
               std::ostream& out, std::ostream& err) {
-    if (!options.registry) game::RegisterAllComponents();  // `call` lines name registered classes
+    if (!options.registry) host::RegisterGame();  // `call` lines name registered classes, `expect` lines checks
     const host::Registry& registry = options.registry ? *options.registry : host::Components();
     Script s;
-    if (!Parser(err, registry).Parse(script, scriptName, s)) return kBadInput;
+    if (!Parser(err, registry, options.checks ? *options.checks : host::Checks()).Parse(script, scriptName, s))
+        return kBadInput;
     if (s.commands.empty()) {
         err << scriptName << ":1: the script has no command, so it tests nothing\n";
         return kBadInput;
@@ -1478,8 +1347,8 @@ int RunScriptFile(const std::string& path, const Options& options, std::ostream&
     return RunScript(*text, path, options, out, err);
 }
 
-int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
-               const host::Registry* registry) {
+int CheckScene(const std::string& path, std::ostream& out, std::ostream& err, const host::Registry* registry,
+               bool updateRecords) {
     HeadlessHost host(std::string(), registry);
     host.world().echoLog = false;
     LoadResult r = host.Load(path);
@@ -1488,7 +1357,13 @@ int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
         err << path << ": " << r.problems.size() << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
         return kBadInput;
     }
-    std::vector<std::string> findings = CheckContent(host.world());
+    ContentCheckOptions check;
+    check.scenePath = path;
+    check.updateRecords = updateRecords;
+    std::vector<std::string> written;
+    check.written = &written;
+    std::vector<std::string> findings = CheckContent(host.world(), check);
+    for (auto& w : written) out << w << ": recorded\n";
     for (auto& f : findings) err << path << ": " << f << "\n";
     if (!findings.empty()) {
         err << path << ": " << findings.size() << " problem" << (findings.size() == 1 ? "" : "s") << "\n";

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Registration.h"
+#include "checks/Checks.h"
 #include "engine/headless/Probes.h"
 #include "engine/headless/Script.h"
+#include "host/Checks.h"
 #include "host/Host.h"
 #include "host/Registry.h"
 #include "support/Cases.h"
@@ -80,6 +82,27 @@ const host::Registry& Classes() {
     return classes;
 }
 
+// The game's expectations, reading the stand-ins, and one of a room's own: `expect lamp lit|dark`.
+const host::CheckRegistry& StandInChecks() {
+    static const host::CheckRegistry checks = [] {
+        host::CheckRegistry c;
+        game::RegisterExpectations(c, {"StandInGameManager", "StandInAudioManager"});
+        c.AddExpectation("lamp", [](const host::ExpectationArgs& args) -> host::Expectation {
+            args.Count(1);
+            if (!args.Is(0, "lit") && !args.Is(0, "dark"))
+                throw host::ScriptError("expect lamp takes lit or dark");
+            const bool lit = args.Is(0, "lit");
+            return [lit](const host::ScenarioState&) -> host::Check {
+                host::Object* lamp = host::FindPath("Room/Lamp");
+                const bool is = lamp && lamp->ActiveSelf();
+                return {is == lit, lit ? "lit" : "dark", is ? "lit" : "dark"};
+            };
+        });
+        return c;
+    }();
+    return checks;
+}
+
 const std::string kRunnerScene = std::string(OSSIVANE_TEST_DIR) + "/scenes/runner.json";
 
 struct Outcome {
@@ -90,8 +113,7 @@ struct Outcome {
 Outcome Play(const std::string& script, engine::sim::Options options = {}) {
     options.registry = &Classes();
     if (options.scene.empty()) options.scene = kRunnerScene;
-    options.gameManagerType = "StandInGameManager";
-    options.audioManagerType = "StandInAudioManager";
+    options.checks = &StandInChecks();
     std::ostringstream out, err;
     int status = engine::sim::RunScript(script, "case.scn", options, out, err);
     return {status, out.str(), err.str()};
@@ -511,6 +533,37 @@ expect log "button: click"
 )",
                      options);
     EXPECT_EQ(o.status, 0) << o.err;
+}
+
+// ---- expectations a room registers ---------------------------------------------------------
+
+TEST(Runner, RegisteredExpectationRunsAndReportsLikeTheRunnersOwn) {
+    EXPECT_EQ(
+        Play("expect lamp lit\ncall Probe ActionProbe Show \"Room/Lamp\" false\nexpect lamp dark\n").status,
+        0);
+    Outcome f = Play("frames 1\nexpect not lamp lit\n");
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("case.scn:2: expect not lamp lit\n  expected: not lit\n  actual:   lit"),
+              std::string::npos)
+        << f.err;
+    Outcome bad = Play("frames 1\nexpect lamp bright\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("case.scn:2: expect lamp takes lit or dark"), std::string::npos) << bad.err;
+    // Without the room's registration the runner does not know the name.
+    engine::sim::Options options;
+    options.scene = kRunnerScene;
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::RunScript("expect lamp lit\n", "case.scn", options, out, err), 2);
+    EXPECT_NE(err.str().find("unknown expectation lamp"), std::string::npos) << err.str();
+}
+
+TEST(Runner, ANameIsRegisteredOnce) {
+    host::CheckRegistry c;
+    c.AddExpectation("lamp", [](const host::ExpectationArgs&) { return host::Expectation(); });
+    EXPECT_THROW(c.AddExpectation("lamp", [](const host::ExpectationArgs&) { return host::Expectation(); }),
+                 std::logic_error);
+    c.AddContentRule("lamps", [](host::ContentScene&) {});
+    EXPECT_THROW(c.AddContentRule("lamps", [](host::ContentScene&) {}), std::logic_error);
 }
 
 // ---- the language of legs: repeat, include, restart, screen, bytes --------------------------
