@@ -2,6 +2,7 @@
 // ossivane-sim --check [--update-lock] FILE   (loads the scene without running it; reports the loader's
 //                               problems and the content checker's findings, exit 2 if there are any;
 //                               --update-lock records the saved lists' entries appended since the lock)
+// ossivane-sim --schema   (prints a JSON Schema of scene files, from the registered classes' field tables)
 // ossivane-sim --format [--check] FILE...   (rewrites JSON files in the content layout; with --check
 //                               only names the files that would change, exit 1 if there are any)
 // ossivane-sim --check --unused [FILE]   (the game's component classes that no component of the scene,
@@ -18,6 +19,7 @@
 #include "engine/headless/Format.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/Probes.h"
+#include "engine/headless/Schema.h"
 #include "engine/headless/Script.h"
 
 namespace {
@@ -29,7 +31,10 @@ int Usage(const std::string& problem) {
            "[--dump] SCRIPT\n"
         << "       ossivane-sim --check [--update-lock] FILE\n"
         << "       ossivane-sim --format [--check] FILE...\n"
-        << "       ossivane-sim --check --unused [FILE]\n";
+        << "       ossivane-sim --check --unused [FILE]
+"
+        << "       ossivane-sim --schema
+";
     return engine::sim::kBadInput;
 }
 
@@ -64,6 +69,10 @@ int main(int argc, char** argv) {
     // The game's classes first, so a probe can never take a game class's name.
     game::RegisterAllComponents();
     engine::RegisterScenarioProbes(host::Components());
+    if (argc == 2 && std::string_view(argv[1]) == "--schema") {
+        std::cout << engine::FormatJson(engine::SceneSchema(host::Components()));
+        return 0;
+    }
     engine::sim::Options options;
     options.echoLog = true;
     std::string script;
