@@ -31,10 +31,8 @@ int Usage(const std::string& problem) {
            "[--dump] SCRIPT\n"
         << "       ossivane-sim --check [--update-lock] FILE\n"
         << "       ossivane-sim --format [--check] FILE...\n"
-        << "       ossivane-sim --check --unused [FILE]
-"
-        << "       ossivane-sim --schema
-";
+        << "       ossivane-sim --check --unused [FILE]\n"
+        << "       ossivane-sim --schema\n";
     return engine::sim::kBadInput;
 }
 
@@ -94,7 +92,7 @@ int main(int argc, char** argv) {
             const char* file = value("FILE");
             if (!file || i + 1 != argc)
                 return Usage("--check takes [--update-lock] and one scene file and nothing else");
-            return engine::sim::CheckScene(file, std::cout, std::cerr, update);
+            return engine::sim::CheckScene(file, std::cout, std::cerr, nullptr, update);
         } else if (a == "--scene") {
             const char* v = value("FILE");
             if (!v) return Usage("--scene takes a file");

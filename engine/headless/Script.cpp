@@ -1324,10 +1324,12 @@ std::string ResolveScene(const Options& o, const std::string& fromScript) {
 
 int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
               std::ostream& out, std::ostream& err) {
-    if (!options.registry) host::RegisterGame();  // `call` lines name registered classes, `expect` lines checks
+    if (!options.registry)
+        host::RegisterGame();  // `call` lines name registered classes, `expect` lines checks
     const host::Registry& registry = options.registry ? *options.registry : host::Components();
     Script s;
-    if (!Parser(err, registry, options.checks ? *options.checks : host::Checks()).Parse(script, scriptName, s))
+    if (!Parser(err, registry, options.checks ? *options.checks : host::Checks())
+             .Parse(script, scriptName, s))
         return kBadInput;
     if (s.commands.empty()) {
         err << scriptName << ":1: the script has no command, so it tests nothing\n";

@@ -16,7 +16,7 @@
 namespace host {
 class CheckRegistry;
 class Registry;
-}
+}  // namespace host
 
 namespace engine::sim {
 

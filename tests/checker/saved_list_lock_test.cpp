@@ -48,7 +48,7 @@ protected:
     }
     int Check(std::string& err, bool update = false) {
         std::ostringstream out, e;
-        int status = engine::sim::CheckScene(Manifest(), out, e, update);
+        int status = engine::sim::CheckScene(Manifest(), out, e, nullptr, update);
         err = e.str() + out.str();
         return status;
     }

@@ -551,6 +551,7 @@ TEST(Runner, RegisteredExpectationRunsAndReportsLikeTheRunnersOwn) {
     EXPECT_NE(bad.err.find("case.scn:2: expect lamp takes lit or dark"), std::string::npos) << bad.err;
     // Without the room's registration the runner does not know the name.
     engine::sim::Options options;
+    options.registry = &Classes();
     options.scene = kRunnerScene;
     std::ostringstream out, err;
     EXPECT_EQ(engine::sim::RunScript("expect lamp lit\n", "case.scn", options, out, err), 2);
@@ -592,9 +593,9 @@ TEST(Runner, IncludeIsRelativeToTheIncludingScriptAndNamesItsOwnLines) {
     dir.Write("legs/broken.scn", "frames 1\n\njump\n");
     dir.Write("legs/loop.scn", "include loop.scn\n");
     dir.Write("legs/other_scene.scn", "scene tests/scenes/nav_pan.json\nframes 1\n");
-    RegisterOnce();
     auto run = [&](const std::string& text) {
         engine::sim::Options options;
+        options.registry = &Classes();
         options.scene = kRunnerScene;
         std::ostringstream out, err;
         int status = engine::sim::RunScript(text, (dir.path() / "main.scn").string(), options, out, err);
