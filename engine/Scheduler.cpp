@@ -147,6 +147,9 @@ std::vector<World::SequenceReport> World::RunningSequences() const {
             case SequenceTask::Wait::Frame:
                 r.waitsFor = "the next frame";
                 break;
+            case SequenceTask::Wait::Until:
+                r.waitsFor = "a condition to hold";
+                break;
             case SequenceTask::Wait::Seconds:
                 r.waitsFor = host::Num(static_cast<float>(std::max(0.0, t->wake - now_))) + " s";
                 break;
