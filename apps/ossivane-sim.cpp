@@ -1,6 +1,8 @@
 // ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] [--dump] SCRIPT
-// ossivane-sim --check FILE   (loads the scene without running it; reports the loader's problems and the
-//                               content checker's findings, exit 2 if there are any)
+// ossivane-sim --check [--update-lock] FILE   (loads the scene without running it; reports the loader's
+//                               problems and the content checker's findings, exit 2 if there are any;
+//                               --update-lock records the saved lists' entries appended since the lock)
+// ossivane-sim --schema   (prints a JSON Schema of scene files, from the registered classes' field tables)
 // ossivane-sim --format [--check] FILE...   (rewrites JSON files in the content layout; with --check
 //                               only names the files that would change, exit 1 if there are any)
 // ossivane-sim --check --unused [FILE]   (the game's component classes that no component of the scene,
@@ -17,6 +19,7 @@
 #include "engine/headless/Format.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/Probes.h"
+#include "engine/headless/Schema.h"
 #include "engine/headless/Script.h"
 
 namespace {
@@ -26,9 +29,10 @@ int Usage(const std::string& problem) {
         << "ossivane-sim: " << problem << "\n"
         << "usage: ossivane-sim [--scene FILE] [--data-dir DIR] [--dt SECONDS] [--seed N] [--screen W H] "
            "[--dump] SCRIPT\n"
-        << "       ossivane-sim --check FILE\n"
+        << "       ossivane-sim --check [--update-lock] FILE\n"
         << "       ossivane-sim --format [--check] FILE...\n"
-        << "       ossivane-sim --check --unused [FILE]\n";
+        << "       ossivane-sim --check --unused [FILE]\n"
+        << "       ossivane-sim --schema\n";
     return engine::sim::kBadInput;
 }
 
@@ -63,6 +67,10 @@ int main(int argc, char** argv) {
     // The game's classes first, so a probe can never take a game class's name.
     game::RegisterAllComponents();
     engine::RegisterScenarioProbes(host::Components());
+    if (argc == 2 && std::string_view(argv[1]) == "--schema") {
+        std::cout << engine::FormatJson(engine::SceneSchema(host::Components()));
+        return 0;
+    }
     engine::sim::Options options;
     options.echoLog = true;
     std::string script;
@@ -79,9 +87,12 @@ int main(int argc, char** argv) {
             if (i + 2 < argc) return Usage("--check --unused takes at most one scene file");
             return ListUnused(i + 1 < argc ? argv[i + 1] : engine::DefaultScenePath());
         } else if (a == "--check") {
+            const bool update = i + 1 < argc && std::string_view(argv[i + 1]) == "--update-lock";
+            if (update) ++i;
             const char* file = value("FILE");
-            if (!file || i + 1 != argc) return Usage("--check takes one scene file and nothing else");
-            return engine::sim::CheckScene(file, std::cout, std::cerr);
+            if (!file || i + 1 != argc)
+                return Usage("--check takes [--update-lock] and one scene file and nothing else");
+            return engine::sim::CheckScene(file, std::cout, std::cerr, nullptr, update);
         } else if (a == "--scene") {
             const char* v = value("FILE");
             if (!v) return Usage("--scene takes a file");

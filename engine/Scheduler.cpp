@@ -129,6 +129,42 @@ std::size_t World::SequenceCount() const {
     return n;
 }
 
+std::vector<World::SequenceReport> World::RunningSequences() const {
+    auto ownerOf = [](const SequenceTask& t) {
+        return t.owner ? t.owner->GetObject().Path() : std::string("(no owner)");
+    };
+    std::vector<SequenceReport> reports;
+    for (const SequenceTask* t : running_) {
+        if (!t->live || t->stopRequested) continue;
+        SequenceReport r;
+        r.owner = ownerOf(*t);
+        r.type = t->owner ? std::string(t->owner->TypeName()) : std::string();
+        r.name = t->name;
+        switch (t->wait) {
+            case SequenceTask::Wait::None:
+                r.waitsFor = "nothing (it is running)";
+                break;
+            case SequenceTask::Wait::Frame:
+                r.waitsFor = "the next frame";
+                break;
+            case SequenceTask::Wait::Until:
+                r.waitsFor = "a condition to hold";
+                break;
+            case SequenceTask::Wait::Seconds:
+                r.waitsFor = host::Num(static_cast<float>(std::max(0.0, t->wake - now_))) + " s";
+                break;
+            case SequenceTask::Wait::Ended:
+                if (const SequenceTask* a = Task(t->awaited))
+                    r.waitsFor = "the end of \"" + a->name + "\" on " + ownerOf(*a);
+                else
+                    r.waitsFor = "the end of a Sequence that has ended";
+                break;
+        }
+        reports.push_back(std::move(r));
+    }
+    return reports;
+}
+
 void World::SuspendFrame(SequenceTask* t, std::coroutine_handle<> leaf) {
     t->leaf = leaf;
     t->wait = SequenceTask::Wait::Frame;

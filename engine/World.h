@@ -127,6 +127,12 @@ public:
     const std::vector<Object*>& Roots() const { return roots_; }
     std::size_t ObjectCount() const { return liveObjects_; }
     std::size_t SequenceCount() const;
+    // The running Sequences in start order: the owner's object path and class, the Sequence's
+    // name and what it waits for ("the next frame", "0.5 s", "the end of ...").
+    struct SequenceReport {
+        std::string owner, type, name, waitsFor;
+    };
+    std::vector<SequenceReport> RunningSequences() const;
     void ForEachObject(const std::function<void(Object&)>& fn) const;
 
     // ---- lifecycle used by the loader ----

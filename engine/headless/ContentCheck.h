@@ -8,13 +8,8 @@
 //   - a sound-effect, music or display-text number with no entry in the audio manager's clips or
 //     in some language's texts (0 means none where the field's type says so: host::SoundOrNone,
 //     host::TextOrNone);
-//   - an item name handed out by two item sources, and an item whose bar image is not in the data
-//     manager's image list;
-//   - an object in one of the data manager's saved lists, or under one, carrying a component that
-//     moves the camera or sets the arrow mode on its first frame (tags "moves-camera",
-//     "sets-arrow-mode"): a load that restores it would move the player;
-//   - a room door whose camera height lies in no room's camera band, or whose music is not the
-//     band's;
+//   - every content rule registered (host::CheckRegistry; the game's are in src/checks: items,
+//     saved lists, doors and camera bands, the saved-list lock);
 //   - an image look with no SVG source under the content folder, or whose drawing's size is not
 //     the sprite's (engine/Art.h).
 #pragma once
@@ -24,9 +19,20 @@
 
 #include "engine/World.h"
 
+namespace host {
+class CheckRegistry;
+}
+
 namespace engine {
 
-std::vector<std::string> CheckContent(World& world);
+struct ContentCheckOptions {
+    std::string scenePath;  // the rules' records are read (and written) beside it; empty: none
+    bool updateRecords = false;
+    const host::CheckRegistry* checks = nullptr;  // the content rules; null: the game's (host::Checks())
+    std::vector<std::string>* written = nullptr;  // where a record was written
+};
+
+std::vector<std::string> CheckContent(World& world, const ContentCheckOptions& options = {});
 
 // The names of the classes in `registry` that no component of the loaded scene has, sorted.
 std::vector<std::string> UnusedClasses(const World& world, const host::Registry& registry);

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Registration.h"
+#include "host/Checks.h"
 
 namespace engine {
 
 HeadlessHost::HeadlessHost(std::string dataFolder, const host::Registry* registry) {
-    if (!registry) game::RegisterAllComponents();
+    if (!registry) host::RegisterGame();
     clips_.LoadFolder(ContentDir() + "/sounds");
     world_ = std::make_unique<World>(platform_);
     if (registry) world_->registry = registry;
@@ -84,8 +84,8 @@ bool HeadlessHost::Click(const std::string& path) {
 
 void HeadlessHost::DragFrom(host::Vec2 world, host::Vec2 delta, float seconds) {
     PressAt(world);
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-6)));
-    for (int i = 1; i <= frames; ++i) {
+    const long long frames = std::max(1LL, static_cast<long long>(std::ceil(seconds / dt - 1e-6)));
+    for (long long i = 1; i <= frames; ++i) {
         float f = static_cast<float>(i) / static_cast<float>(frames);
         pointerWorld_ = {world.x + delta.x * f, world.y + delta.y * f};
         Step(Base());
@@ -116,8 +116,8 @@ void HeadlessHost::HoldKey(host::Key key, bool held) {
 }
 
 void HeadlessHost::Wait(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / dt - 1e-6));
-    for (int i = 0; i < frames; ++i) Step(Base());
+    const long long frames = static_cast<long long>(std::ceil(seconds / dt - 1e-6));
+    for (long long i = 0; i < frames; ++i) Step(Base());
 }
 
 LoadResult HeadlessHost::Load(const std::string& scenePath) {

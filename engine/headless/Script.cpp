@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "Registration.h"
 #include "engine/headless/ContentCheck.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/StateDump.h"
+#include "host/Checks.h"
 #include "host/Host.h"
 #include "host/Registry.h"
 
@@ -30,6 +30,8 @@ namespace {
 
 // Numbers compare within this unless an expectation says `within` or `exactly`.
 constexpr double kDefaultTolerance = 0.001;
+// The longest wait or drag a script may ask for: an hour of game time.
+constexpr float kLongestWait = 3600;
 // Log lines shown with a failed log expectation, the most recent ones.
 constexpr std::size_t kShownLines = 20;
 
@@ -103,13 +105,18 @@ Line Lex(int number, const std::string& raw) {
                 }
                 if (i >= s.size()) break;
                 char e = s[i++];
-                if (e == 'n')
+                if (e == 'n') {
                     t.text += '\n';
-                else if (e == '\\' || e == '"')
+                } else if (e == '\\' || e == '"') {
                     t.text += e;
-                else
+                } else if (e == 'x' && i + 2 <= s.size() && std::isxdigit(static_cast<unsigned char>(s[i])) &&
+                           std::isxdigit(static_cast<unsigned char>(s[i + 1]))) {
+                    t.text += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+                    i += 2;
+                } else {
                     throw ScriptError{std::string("unknown escape \\") + e +
-                                      " in a string (use \\n, \\\\ or \\\")"};
+                                      " in a string (use \\n, \\\\, \\\" or \\xHH)"};
+                }
             }
             if (!closed) throw ScriptError{"a string is not closed"};
         } else {
@@ -134,8 +141,47 @@ Line Lex(int number, const std::string& raw) {
 
 // ---- argument parsing ---------------------------------------------------------------------
 
+// The index of the first byte of `s` that is not part of well-formed UTF-8, or npos.
+std::size_t BadUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return i;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return i;
+        const unsigned c1 = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
+        // Overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
+        if ((n == 2 && c < 0xC2) || (n == 3 && c == 0xE0 && c1 < 0xA0) ||
+            (n == 3 && c == 0xED && c1 >= 0xA0) || (n == 4 && c == 0xF0 && c1 < 0x90) ||
+            (n == 4 && (c > 0xF4 || (c == 0xF4 && c1 >= 0x90))))
+            return i;
+        i += n;
+    }
+    return std::string::npos;
+}
+
+// A string as the script would write it: JSON's quoting for text, \xHH for bytes that are not text.
 std::string Quote(const std::string& s) {
-    return Json(s).dump();
+    if (BadUtf8(s) == std::string::npos) return Json(s).dump();
+    static const char* hex = "0123456789ABCDEF";
+    std::string q = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            q += '\\';
+            q += ch;
+        } else if (c == '\n') {
+            q += "\\n";
+        } else if (c < 0x20 || c >= 0x7F) {
+            q += "\\x";
+            q += hex[c >> 4];
+            q += hex[c & 0xF];
+        } else {
+            q += ch;
+        }
+    }
+    return q + "\"";
 }
 
 float Number(const Tok& t) {
@@ -165,12 +211,6 @@ bool Boolean(const Tok& t) {
 std::string String(const Tok& t) {
     if (!t.quoted) throw ScriptError{"expected a string in double quotes, found " + t.text};
     return t.text;
-}
-
-host::OptString OptString(const Tok& t) {
-    if (t.quoted) return t.text;
-    if (t.text == "null") return std::nullopt;
-    throw ScriptError{"expected a string in double quotes or null, found " + t.text};
 }
 
 // Tokens [a, b) as an object path: one quoted token, or the bare words as written (paths hold spaces).
@@ -275,10 +315,6 @@ std::string Numbers(const std::vector<float>& v) {
     return s;
 }
 
-std::string Show(const host::OptString& s) {
-    return s ? Quote(*s) : "null";
-}
-
 std::string ShowJson(const Json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -305,10 +341,7 @@ bool JsonNear(const Json& expected, const Json& actual, const Tolerance& tol) {
 
 class Runner;
 
-struct Check {
-    bool pass = false;
-    std::string expected, actual;
-};
+using host::Check;
 
 // A command that stopped the script: status 1 (the game's state is not what the script needs)
 // or 2 (a bad argument found only when it ran).
@@ -321,13 +354,16 @@ using Expectation = std::function<Check(Runner&)>;
 using Action = std::function<std::optional<Stop>(Runner&)>;
 
 struct Command {
+    std::string file;  // the script it was read from, as messages name it
     int line = 0;
     std::string text;
-    Expectation expect;  // set for expect lines
-    Action act;          // set for every other line
+    Expectation expect;         // set for expect lines
+    Action act;                 // set for other lines, except repeat
+    int repeat = 0;             // repeat N: the body runs N times
+    std::vector<Command> body;  // repeat only
 };
 
-class Runner {
+class Runner : public host::ScenarioState {
 public:
     Runner(const Options& options, std::ostream& output, std::ostream& errors, std::string name)
         : opt(options), out(output), err(errors), name_(std::move(name)) {}
@@ -340,6 +376,14 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     int Run(const std::vector<Command>& commands, const std::string& scenePath);
+    // Ends the game and starts it again on the same data folder: a fresh host, scene and
+    // singletons, as when a player quits and launches the game again.
+    std::optional<Stop> Restart();
+    // The screen's size in pixels (a `screen` line); kept by a restart.
+    void Screen(int width, int height) {
+        screen_ = std::make_pair(width, height);
+        H().platform().SetResolution(width, height, false);
+    }
 
     HeadlessHost& H() { return *host_; }
     World& W() { return host_->world(); }
@@ -354,27 +398,30 @@ public:
         auto& urls = H().platform().urls;
         return {urls.begin() + static_cast<std::ptrdiff_t>(std::min(urlMark_, urls.size())), urls.end()};
     }
-    std::vector<std::string> SoundWindow() {
+    std::vector<host::StartedSound> SoundsStarted() const override {
         return {sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(soundMark_, sounds_.size())),
                 sounds_.end()};
     }
+    host::Component* FindComponent(std::string_view type, bool latest) const override {
+        return FindComponentOfType(type, latest);
+    }
 
-    // Remembers every "SFXSound" object seen playing (once per object and Play).
+    // Remembers every sound source seen playing (once per object and Play).
     void ScanSounds() {
-        W().ForEachObject([&](Object& o) {
-            if (o.Name() != "SFXSound") return;
-            host::AudioSource* a = o.GetAudio();
-            if (!a || !a->playing) return;
-            if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
-                sounds_.push_back(a->clip.id);
-        });
+        W().ForEachObject([&](Object& o) { SoundSeen(o); });
+    }
+    void SoundSeen(Object& o) {
+        host::AudioSource* a = o.GetAudio();
+        if (!a || !a->playing) return;
+        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
+            sounds_.push_back({o.Name(), a->clip.id});
     }
 
     // The component of this type on a live object: the most recently made one, or the first.
-    Component* FindComponentOfType(const std::string& type, bool latest) {
+    Component* FindComponentOfType(std::string_view type, bool latest) const {
         Component* found = nullptr;
         std::uint64_t order = 0;
-        W().ForEachObject([&](Object& o) {
+        host_->world().ForEachObject([&](Object& o) {
             if (o.Destroyed()) return;
             for (auto& c : o.Components()) {
                 if (c->TypeName() != type) continue;
@@ -387,27 +434,16 @@ public:
         return found;
     }
 
-    std::optional<Json> FieldOf(const std::string& type, bool latest, const char* field, std::string& why) {
-        Component* c = FindComponentOfType(type, latest);
-        if (!c) {
-            why = "no " + type + " in the scene";
-            return std::nullopt;
-        }
-        const host::FieldInfo* f =
-            c->Info() && c->Info()->record ? c->Info()->record->FindField(field) : nullptr;
-        if (!f) {
-            why = type + " has no field " + field;
-            return std::nullopt;
-        }
-        return f->dump(c);
-    }
-
     std::set<std::string> faults;
     const Options& opt;
     std::ostream& out;
     std::ostream& err;
 
 private:
+    std::optional<Stop> StartHost();
+    // Runs the commands in order; false at the first failure (status set, message written).
+    bool Execute(const std::vector<Command>& commands, int& status);
+
     void EndGroup() {
         logMark_ = W().LogLines().size();
         urlMark_ = H().platform().urls.size();
@@ -416,9 +452,12 @@ private:
 
     std::string name_;
     std::string data_;
+    std::string scenePath_;
+    std::optional<std::pair<int, int>> screen_;
+    bool inGroup_ = false;
     std::unique_ptr<HeadlessHost> host_;
     std::size_t logMark_ = 0, urlMark_ = 0, soundMark_ = 0;
-    std::vector<std::string> sounds_;  // clip ids of sound effects started, in order
+    std::vector<host::StartedSound> sounds_;  // sound sources started, in order
     std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint64_t>> seenSounds_;
 };
 
@@ -466,34 +505,34 @@ std::string ShowLines(const std::vector<std::string>& lines, const char* none) {
     return s;
 }
 
-// The numbers under which a clip id stands in a clip table, as "music 2" or "clip "id"".
-std::string ClipName(const char* what, const std::string& id, const std::optional<Json>& table) {
-    std::string names;
-    if (table && table->is_array())
-        for (std::size_t i = 0; i < table->size(); ++i)
-            if ((*table)[i].is_string() && (*table)[i].get<std::string>() == id)
-                names += (names.empty() ? "" : " or ") + std::string(what) + " " + std::to_string(i);
-    return names.empty() ? "clip " + Quote(id) : names;
+Expectation ParseExpectation(const Line& l, std::size_t i, const host::CheckRegistry& checks);
+
+// An expectation the game registered: `expect NAME ...` or `expect no NAME ...`.
+std::optional<Expectation> Registered(const Line& l, std::size_t a, std::size_t end, const std::string& what,
+                                      bool tolerance, const host::CheckRegistry& checks) {
+    std::string name = what;
+    std::size_t from = a;
+    if (what == "no" && a < end && !l.toks[a].quoted && checks.FindExpectation("no " + l.toks[a].text)) {
+        name = "no " + l.toks[a].text;
+        ++from;
+    }
+    // The runner's own expectations keep their names.
+    static const std::set<std::string> own{
+        "position",     "world",  "rotation",   "scale",    "tint",   "textcolor", "fontsize",
+        "sorting",      "active", "exists",     "collider", "text",   "count",     "camera",
+        "viewport",     "mixer",  "resolution", "quit",     "no log", "no url",    "log",
+        "log-contains", "logs",   "url",        "files",    "file",   "not",       "no"};
+    if (own.count(name)) return std::nullopt;
+    const host::ExpectationParser* parse = checks.FindExpectation(name);
+    if (!parse) return std::nullopt;
+    if (tolerance) throw ScriptError{"expect " + name + " takes no within or exactly"};
+    std::vector<host::ExpectationArgs::Word> words;
+    for (std::size_t k = from; k < end; ++k) words.push_back({l.toks[k].text, l.toks[k].quoted});
+    host::Expectation e = (*parse)(host::ExpectationArgs(name, std::move(words)));
+    return [e](Runner& r) -> Check { return e(r); };
 }
 
-// The clip id of entry `number` of a clip table, or why there is none.
-std::optional<std::string> ClipOf(const std::optional<Json>& table, int number, std::string& why) {
-    if (!table || !table->is_array()) return std::nullopt;
-    if (number < 0 || static_cast<std::size_t>(number) >= table->size()) {
-        why = "the table has " + std::to_string(table->size()) + " entries";
-        return std::nullopt;
-    }
-    const Json& e = (*table)[static_cast<std::size_t>(number)];
-    if (!e.is_string()) {
-        why = "entry " + std::to_string(number) + " has no clip";
-        return std::nullopt;
-    }
-    return e.get<std::string>();
-}
-
-Expectation ParseExpectation(const Line& l, std::size_t i);
-
-Expectation ParseExpectationBody(const Line& l, std::size_t i) {
+Expectation ParseExpectationBody(const Line& l, std::size_t i, const host::CheckRegistry& checks) {
     if (i >= l.toks.size()) throw ScriptError{"expect what?"};
     const std::string what = l.toks[i].quoted ? "" : l.toks[i].text;
     std::size_t a = i + 1;
@@ -502,6 +541,7 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     auto noTolerance = [&] {
         if (tol.given()) throw ScriptError{"expect " + what + " takes no within or exactly"};
     };
+    if (auto e = Registered(l, a, end, what, tol.given(), checks)) return *e;
 
     if (what == "position" || what == "world" || what == "rotation" || what == "scale" || what == "tint" ||
         what == "textcolor") {
@@ -663,116 +703,9 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
             return {q, "quit", q ? "quit" : "no quit"};
         };
     }
-    if (what == "nowPosition" || what == "selected") {
-        noTolerance();
-        Count(l, a, 1, ("expect " + what).c_str());
-        host::OptString want = OptString(l.toks[a]);
-        bool now = what == "nowPosition";
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto j = r.FieldOf(r.opt.gameManagerType, true, now ? "nowPosition" : "inventory", why);
-            if (!j) return {false, Show(want), why};
-            Json v =
-                now ? *j
-                    : (j->is_object() && j->contains("inventorySelectString") ? (*j)["inventorySelectString"]
-                                                                              : Json("no selection field"));
-            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
-            if (!v.is_string() && !v.is_null()) return {false, Show(want), ShowJson(v)};
-            return {got == want, Show(want), Show(got)};
-        };
-    }
-    if (what == "inventory") {
-        noTolerance();
-        Count(l, a, 2, "expect inventory");
-        int slot = Integer(l.toks[a]);
-        host::OptString want = OptString(l.toks[a + 1]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto j = r.FieldOf(r.opt.gameManagerType, true, "inventory", why);
-            if (!j) return {false, Show(want), why};
-            if (!j->is_object() || !j->contains("haveItem") || !(*j)["haveItem"].is_array())
-                return {false, Show(want), "the inventory has no haveItem array"};
-            const Json& items = (*j)["haveItem"];
-            if (slot < 0 || static_cast<std::size_t>(slot) >= items.size())
-                return {false, Show(want),
-                        "no slot " + std::to_string(slot) + " (" + std::to_string(items.size()) + " slots)"};
-            const Json& v = items[static_cast<std::size_t>(slot)];
-            host::OptString got = v.is_string() ? host::OptString(v.get<std::string>()) : std::nullopt;
-            return {got == want, Show(want), Show(got)};
-        };
-    }
-    if (what == "music") {
-        noTolerance();
-        Count(l, a, 1, "expect music");
-        std::optional<int> want;
-        if (l.toks[a].text != "none" || l.toks[a].quoted) want = Integer(l.toks[a]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            auto table = r.FieldOf(r.opt.audioManagerType, false, "bgmClip", why);
-            std::string expected = want ? "music " + std::to_string(*want) : "none";
-            std::optional<std::string> wantId;
-            if (want) {
-                if (!table) return {false, expected, why};
-                wantId = ClipOf(table, *want, why);
-                if (!wantId) return {false, expected, "no music " + std::to_string(*want) + ": " + why};
-            }
-            Object* bgm = r.W().Find("BGMSound");
-            host::AudioSource* source = bgm ? bgm->GetAudio() : nullptr;
-            if (!source || !source->playing || !source->clip) return {!want, expected, "none"};
-            return {wantId && *wantId == source->clip.id, expected,
-                    ClipName("music", source->clip.id, table)};
-        };
-    }
-    if (what == "sfx") {
-        noTolerance();
-        Count(l, a, 1, "expect sfx");
-        int want = Integer(l.toks[a]);
-        return [=](Runner& r) -> Check {
-            std::string why;
-            std::string expected = "sound effect " + std::to_string(want);
-            auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
-            if (!table) return {false, expected, why};
-            auto wantId = ClipOf(table, want, why);
-            if (!wantId) return {false, expected, "no sound effect " + std::to_string(want) + ": " + why};
-            auto started = r.SoundWindow();
-            std::string shown;
-            bool found = false;
-            for (auto& id : started) {
-                found = found || id == *wantId;
-                shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", id, table);
-            }
-            return {found, expected, shown.empty() ? "no sound effect started" : shown};
-        };
-    }
     if (what == "no") {
         if (a >= end) throw ScriptError{"expect no takes sfx, log or url"};
         const std::string& sub = l.toks[a].text;
-        if (sub == "sfx") {
-            noTolerance();
-            std::optional<int> number;
-            if (end == a + 2)
-                number = Integer(l.toks[a + 1]);
-            else if (end != a + 1)
-                throw ScriptError{"expect no sfx takes at most a number"};
-            return [=](Runner& r) -> Check {
-                std::string why;
-                auto table = r.FieldOf(r.opt.audioManagerType, false, "sfxClip", why);
-                std::optional<std::string> id;
-                if (number) {
-                    if (!table) return {false, "no sound effect " + std::to_string(*number), why};
-                    id = ClipOf(table, *number, why);
-                    if (!id) return {false, "no sound effect " + std::to_string(*number), why};
-                }
-                std::string shown;
-                bool clean = true;
-                for (auto& s : r.SoundWindow()) {
-                    if (!id || s == *id) clean = false;
-                    shown += (shown.empty() ? "" : ", ") + ClipName("sound effect", s, table);
-                }
-                return {clean, number ? "no sound effect " + std::to_string(*number) : "no sound effect",
-                        shown.empty() ? "no sound effect started" : shown};
-            };
-        }
         if (sub == "log") {
             noTolerance();
             std::optional<std::string> text;
@@ -850,7 +783,7 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
     }
     if (what == "file") {
         if (l.toks.size() < a + 2)
-            throw ScriptError{"expect file takes NAME and exists, missing, key or json"};
+            throw ScriptError{"expect file takes NAME and exists, missing, key, json or text"};
         std::string file = DataName(l.toks[a]);
         const std::string& mode = l.toks[a + 1].text;
         auto read = [file](Runner& r, std::string& why) -> std::optional<Json> {
@@ -904,21 +837,35 @@ Expectation ParseExpectationBody(const Line& l, std::size_t i) {
                 return {JsonNear(want, *j, tol), ShowJson(want), ShowJson(*j)};
             };
         }
-        throw ScriptError{"expect file NAME takes exists, missing, key or json, not " + mode};
+        if (mode == "text") {
+            noTolerance();
+            Count(l, a, 3, "expect file NAME text");
+            std::string want = String(l.toks[a + 2]);
+            return [=](Runner& r) -> Check {
+                std::error_code ec;
+                const fs::path at = fs::path(r.DataFolder()) / file;
+                if (!fs::is_regular_file(at, ec)) return {false, Quote(want), "no file " + file};
+                std::ifstream in(at, std::ios::binary);
+                std::stringstream ss;
+                ss << in.rdbuf();
+                return {ss.str() == want, Quote(want), Quote(ss.str())};
+            };
+        }
+        throw ScriptError{"expect file NAME takes exists, missing, key, json or text, not " + mode};
     }
     if (what == "not") throw ScriptError{"expect not not is not allowed"};
     throw ScriptError{"unknown expectation " + (what.empty() ? Quote(l.toks[i].text) : what)};
 }
 
-Expectation ParseExpectation(const Line& l, std::size_t i) {
+Expectation ParseExpectation(const Line& l, std::size_t i, const host::CheckRegistry& checks) {
     if (i < l.toks.size() && !l.toks[i].quoted && l.toks[i].text == "not") {
-        Expectation inner = ParseExpectationBody(l, i + 1);
+        Expectation inner = ParseExpectationBody(l, i + 1, checks);
         return [inner](Runner& r) -> Check {
             Check c = inner(r);
             return {!c.pass, "not " + c.expected, c.actual};
         };
     }
-    return ParseExpectationBody(l, i);
+    return ParseExpectationBody(l, i, checks);
 }
 
 // ---- player input and set-up --------------------------------------------------------------
@@ -1025,6 +972,8 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
         host::Vec2 d{Number(t[n - 3]), Number(t[n - 2])};
         float seconds = Number(t[n - 1]);
         if (seconds < 0) throw ScriptError{"drag takes a time of 0 seconds or more"};
+        if (seconds > kLongestWait)
+            throw ScriptError{"drag takes at most " + host::Num(kLongestWait) + " seconds"};
         std::string path = PathOf(l, 1, n - 3);
         return [=](Runner& r) {
             return WithTarget(r, path, [&](host::Vec2 p) { r.H().DragFrom(p, d, seconds); });
@@ -1046,6 +995,7 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
         Count(l, 1, 1, "wait");
         float s = Number(t[1]);
         if (s < 0) throw ScriptError{"wait takes 0 seconds or more"};
+        if (s > kLongestWait) throw ScriptError{"wait takes at most " + host::Num(kLongestWait) + " seconds"};
         return [s](Runner& r) -> std::optional<Stop> {
             r.H().Wait(s);
             return std::nullopt;
@@ -1092,49 +1042,177 @@ Action ParseAction(const Line& l, const host::Registry& registry) {
             return std::nullopt;
         };
     }
+    if (verb == "restart") {
+        Count(l, 1, 0, "restart");
+        return [](Runner& r) { return r.Restart(); };
+    }
+    if (verb == "screen") {
+        Count(l, 1, 2, "screen");
+        int w = Integer(t[1]), h = Integer(t[2]);
+        if (w < 1 || h < 1 || w > 100000 || h > 100000)
+            throw ScriptError{"screen takes a width and a height in pixels, 1 to 100000"};
+        return [w, h](Runner& r) -> std::optional<Stop> {
+            r.Screen(w, h);
+            return std::nullopt;
+        };
+    }
     if (verb == "scene") throw ScriptError{"scene PATH may only be the first line"};
     throw ScriptError{"unknown command " + Quote(verb)};
 }
 
 struct Script {
-    std::string scene;  // from a first line `scene PATH`
+    std::string scene;        // from a first line `scene PATH`; empty: the shipped game
+    bool sceneFixed = false;  // a command or a scene line has decided it
     std::vector<Command> commands;
 };
 
-// Parses the whole script before anything runs, so a bad line stops it at once.
-Script Parse(const std::string& text, const std::string& name, std::ostream& err, bool& ok,
-             const host::Registry& registry) {
-    Script s;
-    std::istringstream in(text);
-    std::string raw;
-    int number = 0;
-    ok = true;
-    while (std::getline(in, raw)) {
-        ++number;
-        try {
-            Line l = Lex(number, raw);
-            if (l.toks.empty()) continue;
-            if (l.toks[0].quoted) throw ScriptError{"a line starts with a command, not a string"};
-            Command c;
-            c.line = number;
-            c.text = l.code;
-            if (l.toks[0].text == "scene" && s.commands.empty() && s.scene.empty()) {
-                s.scene = PathOf(l, 1, l.toks.size());
-                continue;
-            }
-            if (l.toks[0].text == "expect")
-                c.expect = ParseExpectation(l, 1);
-            else
-                c.act = ParseAction(l, registry);
-            s.commands.push_back(std::move(c));
-        } catch (const ScriptError& e) {
-            err << name << ":" << number << ": " << e.message << "\n";
-            ok = false;
-            return s;
-        }
+// Includes nest no deeper than this.
+constexpr int kMaxIncludeDepth = 16;
+
+// The text of a script file; a folder, a device or a file that cannot be read is not a script.
+std::optional<std::string> ReadScript(const fs::path& path, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        why = fs::exists(path, ec) ? "is not a script file" : "cannot read the script";
+        return std::nullopt;
     }
-    return s;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!in) {
+        why = "cannot read the script";
+        return std::nullopt;
+    }
+    return ss.str();
 }
+
+// Reads scripts into commands before anything runs, so a bad line stops the run at once.
+class Parser {
+public:
+    Parser(std::ostream& err, const host::Registry& registry, const host::CheckRegistry& checks)
+        : err_(err), registry_(registry), checks_(checks) {}
+
+    // Parses `text` (named `name`) and every script it includes into `s`; false once a bad line
+    // has been reported.
+    bool Parse(const std::string& text, const std::string& name, Script& s) {
+        return Lines(text, name, s, s.commands, 0);
+    }
+
+private:
+    bool Fail(const std::string& name, int line, const std::string& message) {
+        err_ << name << ":" << line << ": " << message << "\n";
+        return false;
+    }
+
+    bool Lines(const std::string& text, const std::string& name, Script& s, std::vector<Command>& out,
+               int depth) {
+        std::vector<Command> open;  // repeat blocks not yet ended, innermost last
+        auto target = [&]() -> std::vector<Command>& { return open.empty() ? out : open.back().body; };
+        bool any = false;  // this file has had a command
+        std::istringstream in(text);
+        std::string raw;
+        int number = 0;
+        while (std::getline(in, raw)) {
+            ++number;
+            try {
+                std::size_t bad = BadUtf8(raw);
+                if (bad != std::string::npos) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(raw[bad]));
+                    throw ScriptError{std::string("the line is not UTF-8 text (byte ") + hex + " at column " +
+                                      std::to_string(bad + 1) + "; write bytes in strings as \\xHH)"};
+                }
+                Line l = Lex(number, raw);
+                if (l.toks.empty()) continue;
+                if (l.toks[0].quoted) throw ScriptError{"a line starts with a command, not a string"};
+                const std::string& verb = l.toks[0].text;
+                if (verb == "scene" && !any && open.empty()) {
+                    SceneLine(PathOf(l, 1, l.toks.size()), depth, s);
+                    continue;
+                }
+                any = true;
+                Command c;
+                c.file = name;
+                c.line = number;
+                c.text = l.code;
+                if (verb == "include") {
+                    if (!Include(PathOf(l, 1, l.toks.size()), name, number, s, target(), depth)) return false;
+                    continue;
+                }
+                s.sceneFixed = true;
+                if (verb == "repeat") {
+                    Count(l, 1, 1, "repeat");
+                    c.repeat = Integer(l.toks[1]);
+                    if (c.repeat < 1 || c.repeat > 100000)
+                        throw ScriptError{"repeat takes a count from 1 to 100000"};
+                    open.push_back(std::move(c));
+                    continue;
+                }
+                if (verb == "end") {
+                    Count(l, 1, 0, "end");
+                    if (open.empty()) throw ScriptError{"end without a repeat"};
+                    Command block = std::move(open.back());
+                    open.pop_back();
+                    if (block.body.empty())
+                        throw ScriptError{"the repeat of line " + std::to_string(block.line) +
+                                          " holds no command"};
+                    target().push_back(std::move(block));
+                    continue;
+                }
+                if (verb == "expect")
+                    c.expect = ParseExpectation(l, 1, checks_);
+                else
+                    c.act = ParseAction(l, registry_);
+                target().push_back(std::move(c));
+            } catch (const ScriptError& e) {
+                return Fail(name, number, e.message);
+            } catch (const host::ScriptError& e) {
+                return Fail(name, number, e.what());
+            }
+        }
+        if (!open.empty()) return Fail(name, open.back().line, "repeat without an end");
+        return true;
+    }
+
+    // A script's first line `scene PATH`. An included script may name the scene only while the
+    // including one has not decided it, or name the same one.
+    void SceneLine(const std::string& path, int depth, Script& s) {
+        if (depth == 0 || !s.sceneFixed) {
+            s.scene = path;
+            s.sceneFixed = true;
+            return;
+        }
+        if (fs::path(path).lexically_normal() != fs::path(s.scene).lexically_normal())
+            throw ScriptError{"this script plays the scene " + path + ", but the script including it plays " +
+                              (s.scene.empty() ? std::string("the shipped game") : s.scene)};
+    }
+
+    bool Include(const std::string& file, const std::string& name, int number, Script& s,
+                 std::vector<Command>& out, int depth) {
+        fs::path path = fs::path(file).is_absolute() ? fs::path(file) : fs::path(name).parent_path() / file;
+        const std::string shown = path.lexically_normal().string();
+        if (depth + 1 > kMaxIncludeDepth)
+            throw ScriptError{"includes nest deeper than " + std::to_string(kMaxIncludeDepth)};
+        std::error_code ec;
+        fs::path key = fs::weakly_canonical(path, ec);
+        if (ec) key = path.lexically_normal();
+        for (auto& k : including_)
+            if (k == key) throw ScriptError{"include " + shown + " includes itself"};
+        std::string why;
+        auto text = ReadScript(path, why);
+        if (!text) throw ScriptError{"include " + shown + ": " + why};
+        including_.push_back(key);
+        bool ok = Lines(*text, shown, s, out, depth + 1);
+        including_.pop_back();
+        if (!ok) err_ << "  (included from " << name << ":" << number << ")\n";
+        return ok;
+    }
+
+    std::ostream& err_;
+    const host::Registry& registry_;
+    const host::CheckRegistry& checks_;
+    std::vector<fs::path> including_;
+};
 
 int Runner::Run(const std::vector<Command>& commands, const std::string& scenePath) {
     // A fresh data folder, or a copy of the one given, so a fixture folder is never changed.
@@ -1156,57 +1234,81 @@ int Runner::Run(const std::vector<Command>& commands, const std::string& scenePa
             return kBadInput;
         }
     }
+    scenePath_ = scenePath;
+    screen_ = opt.screen;
+    if (auto stop = StartHost()) {
+        err << name_ << ": " << stop->message;
+        return stop->status;
+    }
+    int status = kPassed;
+    Execute(commands, status);
+    if (opt.dump)
+        out << DumpState(W()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return status;
+}
+
+std::optional<Stop> Runner::StartHost() {
+    host_.reset();  // the game that ran before ends first, as a process would
+    logMark_ = urlMark_ = soundMark_ = 0;
+    sounds_.clear();
+    seenSounds_.clear();
     host_ = std::make_unique<HeadlessHost>(data_, opt.registry);
     World& w = W();
     w.echoLog = opt.echoLog;
     host_->dt = opt.dt;
     if (opt.seed) w.Seed(*opt.seed);
-    if (opt.screen) host_->platform().SetResolution(opt.screen->first, opt.screen->second, false);
+    if (screen_) host_->platform().SetResolution(screen_->first, screen_->second, false);
     w.writeFault = [this](const std::string& file) { return faults.erase(file) > 0; };
     host_->afterStep = [this] { ScanSounds(); };
     // Also told at the moment a source starts, so a clip too short to outlive its frame is seen.
-    W().soundStarted = [this](Object& o) {
-        host::AudioSource* a = o.GetAudio();
-        if (o.Name() != "SFXSound" || !a) return;
-        if (seenSounds_.insert({o.Ref().slot(), o.Ref().generation(), a->playId}).second)
-            sounds_.push_back(a->clip.id);
-    };
-
-    LoadResult loaded = host_->Load(scenePath);
+    W().soundStarted = [this](Object& o) { SoundSeen(o); };
+    LoadResult loaded = host_->Load(scenePath_);
     if (!loaded.ok) {
-        err << name_ << ": the scene " << scenePath << " does not load:\n";
-        for (auto& p : loaded.problems) err << "  " << p << "\n";
-        return kBadInput;
+        std::string m = "the scene " + scenePath_ + " does not load:\n";
+        for (auto& p : loaded.problems) m += "  " + p + "\n";
+        return Stop{kBadInput, m};
     }
     ScanSounds();
+    return std::nullopt;
+}
 
-    int status = kPassed;
-    bool inGroup = false;
+std::optional<Stop> Runner::Restart() {
+    if (auto stop = StartHost()) {
+        stop->message.pop_back();  // the caller adds the line break
+        return stop;
+    }
+    return std::nullopt;
+}
+
+bool Runner::Execute(const std::vector<Command>& commands, int& status) {
     for (const Command& c : commands) {
-        std::string where = name_ + ":" + std::to_string(c.line) + ": " + c.text;
+        if (!c.body.empty()) {
+            for (int k = 0; k < c.repeat; ++k)
+                if (!Execute(c.body, status)) return false;
+            continue;
+        }
+        std::string where = c.file + ":" + std::to_string(c.line) + ": " + c.text;
         if (c.expect) {
-            if (!inGroup) ScanSounds();
-            inGroup = true;
+            if (!inGroup_) ScanSounds();
+            inGroup_ = true;
             Check k = c.expect(*this);
             if (!k.pass) {
                 err << where << "\n  expected: " << k.expected << "\n  actual:   " << k.actual << "\n";
                 status = kFailed;
-                break;
+                return false;
             }
             continue;
         }
-        if (inGroup) EndGroup();
-        inGroup = false;
+        if (inGroup_) EndGroup();
+        inGroup_ = false;
         if (auto stop = c.act(*this)) {
             err << where << "\n  " << stop->message << "\n";
             status = stop->status;
-            break;
+            return false;
         }
         ScanSounds();
     }
-    if (opt.dump)
-        out << DumpState(W()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-    return status;
+    return true;
 }
 
 std::string ResolveScene(const Options& o, const std::string& fromScript) {
@@ -1222,28 +1324,33 @@ std::string ResolveScene(const Options& o, const std::string& fromScript) {
 
 int RunScript(const std::string& script, const std::string& scriptName, const Options& options,
               std::ostream& out, std::ostream& err) {
-    if (!options.registry) game::RegisterAllComponents();  // `call` lines name registered classes
+    if (!options.registry)
+        host::RegisterGame();  // `call` lines name registered classes, `expect` lines checks
     const host::Registry& registry = options.registry ? *options.registry : host::Components();
-    bool ok = false;
-    Script s = Parse(script, scriptName, err, ok, registry);
-    if (!ok) return kBadInput;
+    Script s;
+    if (!Parser(err, registry, options.checks ? *options.checks : host::Checks())
+             .Parse(script, scriptName, s))
+        return kBadInput;
+    if (s.commands.empty()) {
+        err << scriptName << ":1: the script has no command, so it tests nothing\n";
+        return kBadInput;
+    }
     Runner runner(options, out, err, scriptName);
     return runner.Run(s.commands, ResolveScene(options, s.scene));
 }
 
 int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << path << ": cannot read the script\n";
+    std::string why;
+    auto text = ReadScript(path, why);
+    if (!text) {
+        err << path << ": " << why << "\n";
         return kBadInput;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunScript(ss.str(), path, options, out, err);
+    return RunScript(*text, path, options, out, err);
 }
 
-int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
-               const host::Registry* registry) {
+int CheckScene(const std::string& path, std::ostream& out, std::ostream& err, const host::Registry* registry,
+               bool updateRecords) {
     HeadlessHost host(std::string(), registry);
     host.world().echoLog = false;
     LoadResult r = host.Load(path);
@@ -1252,7 +1359,13 @@ int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
         err << path << ": " << r.problems.size() << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
         return kBadInput;
     }
-    std::vector<std::string> findings = CheckContent(host.world());
+    ContentCheckOptions check;
+    check.scenePath = path;
+    check.updateRecords = updateRecords;
+    std::vector<std::string> written;
+    check.written = &written;
+    std::vector<std::string> findings = CheckContent(host.world(), check);
+    for (auto& w : written) out << w << ": recorded\n";
     for (auto& f : findings) err << path << ": " << f << "\n";
     if (!findings.empty()) {
         err << path << ": " << findings.size() << " problem" << (findings.size() == 1 ? "" : "s") << "\n";

@@ -14,8 +14,9 @@
 #include <utility>
 
 namespace host {
+class CheckRegistry;
 class Registry;
-}
+}  // namespace host
 
 namespace engine::sim {
 
@@ -31,11 +32,10 @@ struct Options {
     bool echoLog = false;  // copy the game's log lines to the error stream as they happen
     // Base of a script's `scene PATH`; empty: the repository root (the parent of the content folder).
     std::string repoRoot;
-    // The components whose fields answer nowPosition / inventory / selected and music / sfx.
-    std::string gameManagerType = "GameManager";
-    std::string audioManagerType = "AudioManager";
     // The classes the scene and `call` lines may name; null: the process's, with the game's classes.
     const host::Registry* registry = nullptr;
+    // The expectations scripts may name beyond the runner's own; null: the game's (host::Checks()).
+    const host::CheckRegistry* checks = nullptr;
 };
 
 // Plays `script` (its text; `scriptName` prefixes messages). Messages go to `err`, dumps to `out`.
@@ -44,8 +44,9 @@ int RunScript(const std::string& script, const std::string& scriptName, const Op
 int RunScriptFile(const std::string& path, const Options& options, std::ostream& out, std::ostream& err);
 
 // Loads a scene without running it and reports every problem; 0 when there is none, else 2.
-// `registry`: the classes it may name (null: the process's, with the game's classes).
+// `registry`: the classes it may name (null: the process's, with the game's classes). With
+// `updateRecords` the content rules also record what they compare with (the saved-list lock).
 int CheckScene(const std::string& path, std::ostream& out, std::ostream& err,
-               const host::Registry* registry = nullptr);
+               const host::Registry* registry = nullptr, bool updateRecords = false);
 
 }  // namespace engine::sim

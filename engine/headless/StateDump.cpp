@@ -96,6 +96,11 @@ Json DumpState(World& world, Object* root) {
     for (auto& g : world.Groups())
         if (auto v = world.Parameter(g.volumeParameter)) mixer[g.volumeParameter] = *v;
     j["mixer"] = mixer;
+    Json sequences = Json::array();
+    for (auto& r : world.RunningSequences())
+        sequences.push_back(
+            {{"owner", r.owner}, {"type", r.type}, {"name", r.name}, {"waitsFor", r.waitsFor}});
+    j["sequences"] = sequences;
     Json objects = Json::array();
     if (root) {
         objects.push_back(DumpObject(*root));
@@ -104,6 +109,13 @@ Json DumpState(World& world, Object* root) {
     }
     j["objects"] = objects;
     return j;
+}
+
+std::string DescribeSequences(World& world) {
+    std::string s;
+    for (auto& r : world.RunningSequences())
+        s += "  " + r.owner + ": " + r.type + " " + Json(r.name).dump() + " waits for " + r.waitsFor + "\n";
+    return s.empty() ? "  none\n" : s;
 }
 
 }  // namespace engine

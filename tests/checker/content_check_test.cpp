@@ -12,6 +12,7 @@
 #include "engine/headless/ContentCheck.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/Script.h"
+#include "host/Checks.h"
 
 namespace {
 
@@ -289,6 +290,21 @@ TEST(ContentCheck, RunnerCheckReportsFindingsAndRefusesTheScene) {
         << err.str();
     EXPECT_NE(err.str().find(": 1 problem\n"), std::string::npos) << err.str();
     std::filesystem::remove(file);
+}
+
+// A content rule of a room's own, registered beside the game's, reports through the checker.
+TEST(ContentCheck, RegisteredRuleReportsItsFindings) {
+    host::CheckRegistry checks;
+    checks.AddContentRule("no lamps", [](host::ContentScene& scene) {
+        for (const auto& e : scene.Components())
+            if (e.object->Name() == "Lamp") scene.Add(host::Where(*e.object, *e.component) + "a lamp");
+    });
+    engine::HeadlessHost host;
+    host.world().echoLog = false;
+    ASSERT_TRUE(host.LoadJson(GoodScene().dump()).ok);
+    engine::ContentCheckOptions options;
+    options.checks = &checks;
+    EXPECT_EQ(Joined(engine::CheckContent(host.world(), options)), "Saved/Lamp: OnClickSFX: a lamp\n");
 }
 
 TEST(ContentCheck, ShippedSceneHasNoFindings) {

@@ -32,6 +32,7 @@
 
 #include "core/GameManager.h"
 #include "engine/headless/Headless.h"
+#include "engine/headless/StateDump.h"
 #include "inventory/Inventory.h"
 #include "persistence/DataManager.h"
 
@@ -340,6 +341,10 @@ private:
         if (failure_.empty() && lockFrames_ > kSoftLockFrames)
             failure_ =
                 "soft-lock: nothing clickable and no fade for " + std::to_string(lockFrames_ / 60) + " s";
+        if (!failure_.empty() && failure_.rfind("soft-lock", 0) == 0 && !sequencesShown_) {
+            sequencesShown_ = true;
+            failure_ += "\nrunning Sequences:\n" + engine::DescribeSequences(host_.world());
+        }
     }
 
     // ---- checks ----
@@ -393,6 +398,7 @@ public:
 
 private:
     std::string failure_;
+    bool sequencesShown_ = false;
 };
 
 std::string FreshDataFolder(std::uint32_t seed) {
@@ -463,7 +469,8 @@ TEST(Monkey, ReportsASceneWithNothingToClickAsASoftLock) {
     const std::string folder = FreshDataFolder(0);
     std::string failure = Monkey(7, folder, R"({"objects": [{"name": "Wall"}]})").Run(2000);
     std::filesystem::remove_all(folder);
-    EXPECT_NE(failure.find("soft-lock: nothing clickable and no fade for 30 s"), std::string::npos)
+    EXPECT_NE(failure.find("soft-lock: nothing clickable and no fade for 30 s\nrunning Sequences:\n  none\n"),
+              std::string::npos)
         << failure;
     EXPECT_NE(failure.find("monkey seed 7, event "), std::string::npos) << failure;
 }

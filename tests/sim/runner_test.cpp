@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Registration.h"
+#include "checks/Checks.h"
 #include "engine/headless/Probes.h"
 #include "engine/headless/Script.h"
+#include "host/Checks.h"
 #include "host/Host.h"
 #include "host/Registry.h"
 #include "support/Cases.h"
@@ -80,6 +82,27 @@ const host::Registry& Classes() {
     return classes;
 }
 
+// The game's expectations, reading the stand-ins, and one of a room's own: `expect lamp lit|dark`.
+const host::CheckRegistry& StandInChecks() {
+    static const host::CheckRegistry checks = [] {
+        host::CheckRegistry c;
+        game::RegisterExpectations(c, {"StandInGameManager", "StandInAudioManager"});
+        c.AddExpectation("lamp", [](const host::ExpectationArgs& args) -> host::Expectation {
+            args.Count(1);
+            if (!args.Is(0, "lit") && !args.Is(0, "dark"))
+                throw host::ScriptError("expect lamp takes lit or dark");
+            const bool lit = args.Is(0, "lit");
+            return [lit](const host::ScenarioState&) -> host::Check {
+                host::Object* lamp = host::FindPath("Room/Lamp");
+                const bool is = lamp && lamp->ActiveSelf();
+                return {is == lit, lit ? "lit" : "dark", is ? "lit" : "dark"};
+            };
+        });
+        return c;
+    }();
+    return checks;
+}
+
 const std::string kRunnerScene = std::string(OSSIVANE_TEST_DIR) + "/scenes/runner.json";
 
 struct Outcome {
@@ -90,8 +113,7 @@ struct Outcome {
 Outcome Play(const std::string& script, engine::sim::Options options = {}) {
     options.registry = &Classes();
     if (options.scene.empty()) options.scene = kRunnerScene;
-    options.gameManagerType = "StandInGameManager";
-    options.audioManagerType = "StandInAudioManager";
+    options.checks = &StandInChecks();
     std::ostringstream out, err;
     int status = engine::sim::RunScript(script, "case.scn", options, out, err);
     return {status, out.str(), err.str()};
@@ -213,37 +235,70 @@ TEST_P(BadScript, StopsWithLineNumberBeforeRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, BadScript,
-    testing::Values(BadScriptCase{"UnknownCommand", "jump Room/Button", "unknown command \"jump\""},
-                    BadScriptCase{"WaitWithoutANumber", "wait soon", "expected a number, found soon"},
-                    BadScriptCase{"FramesNotWhole", "frames 1.5", "expected a whole number"},
-                    BadScriptCase{"NegativeWait", "wait -1", "0 seconds or more"},
-                    BadScriptCase{"UnknownKey", "key Space", "unknown key Space"},
-                    BadScriptCase{"ClickAtWithOneNumber", "click_at 1", "click_at takes 2 arguments"},
-                    BadScriptCase{"PositionWithTwoNumbers", "expect position Room/Button 1 2",
-                                  "takes PATH and 3 numbers"},
-                    BadScriptCase{"ActiveNeitherTrueNorFalse", "expect active Room/Button maybe",
-                                  "expected true or false"},
-                    BadScriptCase{"TextWithoutQuotes", "expect text Room/Label Hello",
-                                  "expected a string in double quotes"},
-                    BadScriptCase{"TextWithATolerance", "expect text Room/Label \"Hello\" within 1",
-                                  "takes no within or exactly"},
-                    BadScriptCase{"UnknownExpectation", "expect bogus 1", "unknown expectation bogus"},
-                    BadScriptCase{"StringNotClosed", "expect log \"open", "a string is not closed"},
-                    BadScriptCase{"UnknownEscape", "expect log \"\\t\"", "unknown escape"},
-                    BadScriptCase{"FileJsonNotValid", "expect file save1 json {\"a\": ", "not valid JSON"},
-                    // Names from a script stay inside the data folder.
-                    BadScriptCase{"WriteOutsideTheDataFolder", "write ../outside \"x\"", "plain file name"},
-                    BadScriptCase{"FileWithAPath", "expect file /etc/passwd exists", "plain file name"},
-                    BadScriptCase{"FaultWithAPath", "fault write sub/save1", "plain file name"},
-                    BadScriptCase{"CallWithTooFewArguments", "call Probe ActionProbe Say",
-                                  "takes 1 arguments, not 0"},
-                    BadScriptCase{"CallOnNoComponent", "call Probe NoSuchComponent Say \"x\"",
-                                  "call takes PATH Component Operation"},
-                    BadScriptCase{"CallWithAnUnquotedWord", "call Probe ActionProbe Say unquoted",
-                                  "is not a number, true, false, null"},
-                    BadScriptCase{"SceneAfterTheFirstLine", "scene tests/scenes/runner.json",
-                                  "scene PATH may only be the first line"}),
+    testing::Values(
+        BadScriptCase{"UnknownCommand", "jump Room/Button", "unknown command \"jump\""},
+        BadScriptCase{"WaitWithoutANumber", "wait soon", "expected a number, found soon"},
+        BadScriptCase{"FramesNotWhole", "frames 1.5", "expected a whole number"},
+        BadScriptCase{"NegativeWait", "wait -1", "0 seconds or more"},
+        BadScriptCase{"UnknownKey", "key Space", "unknown key Space"},
+        BadScriptCase{"ClickAtWithOneNumber", "click_at 1", "click_at takes 2 arguments"},
+        BadScriptCase{"PositionWithTwoNumbers", "expect position Room/Button 1 2",
+                      "takes PATH and 3 numbers"},
+        BadScriptCase{"ActiveNeitherTrueNorFalse", "expect active Room/Button maybe",
+                      "expected true or false"},
+        BadScriptCase{"TextWithoutQuotes", "expect text Room/Label Hello",
+                      "expected a string in double quotes"},
+        BadScriptCase{"TextWithATolerance", "expect text Room/Label \"Hello\" within 1",
+                      "takes no within or exactly"},
+        BadScriptCase{"UnknownExpectation", "expect bogus 1", "unknown expectation bogus"},
+        BadScriptCase{"StringNotClosed", "expect log \"open", "a string is not closed"},
+        BadScriptCase{"UnknownEscape", "expect log \"\\t\"", "unknown escape"},
+        BadScriptCase{"FileJsonNotValid", "expect file save1 json {\"a\": ", "not valid JSON"},
+        // Names from a script stay inside the data folder.
+        BadScriptCase{"WriteOutsideTheDataFolder", "write ../outside \"x\"", "plain file name"},
+        BadScriptCase{"FileWithAPath", "expect file /etc/passwd exists", "plain file name"},
+        BadScriptCase{"FaultWithAPath", "fault write sub/save1", "plain file name"},
+        BadScriptCase{"CallWithTooFewArguments", "call Probe ActionProbe Say", "takes 1 arguments, not 0"},
+        BadScriptCase{"CallOnNoComponent", "call Probe NoSuchComponent Say \"x\"",
+                      "call takes PATH Component Operation"},
+        BadScriptCase{"CallWithAnUnquotedWord", "call Probe ActionProbe Say unquoted",
+                      "is not a number, true, false, null"},
+        BadScriptCase{"SceneAfterTheFirstLine", "scene tests/scenes/runner.json",
+                      "scene PATH may only be the first line"},
+        // A byte that is not UTF-8 is named with its column; bytes are written as \xHH.
+        BadScriptCase{"NotUtf8", "expect log \"\xFF\"", "not UTF-8 text (byte 0xFF at column 13"},
+        BadScriptCase{"ByteEscapeWithoutHexDigits", "write save1 \"\\xZ1\"", "unknown escape \\x"},
+        // A wait the frame counter cannot hold would run no frame at all.
+        BadScriptCase{"WaitTooLongForTheFrameCounter", "wait 1e30", "wait takes at most 3600 seconds"},
+        BadScriptCase{"DragTooLong", "drag Room/Handle 1 1 1e30", "drag takes at most 3600 seconds"},
+        BadScriptCase{"RepeatZeroTimes", "repeat 0", "repeat takes a count from 1 to 100000"},
+        BadScriptCase{"EndWithoutRepeat", "end", "end without a repeat"},
+        BadScriptCase{"RestartWithAnArgument", "restart now", "restart takes 0 arguments"},
+        BadScriptCase{"ScreenOfNoWidth", "screen 0 600", "screen takes a width and a height"},
+        BadScriptCase{"IncludeOfNoFile", "include nowhere.scn",
+                      "include nowhere.scn: cannot read the script"},
+        BadScriptCase{"FileTextWithoutQuotes", "expect file save1 text bytes",
+                      "expected a string in double quotes"}),
     support::CaseName());
+
+// A script that tests nothing (empty, only comments, or not a file) is a bad script, not a pass.
+TEST(Runner, ScriptWithNoCommandOrNotAFileIsBad) {
+    for (const char* script : {"", "\n\n", "# only a comment\n"}) {
+        Outcome o = Play(script);
+        EXPECT_EQ(o.status, 2) << script;
+        EXPECT_NE(o.err.find("case.scn:1: the script has no command"), std::string::npos) << o.err;
+    }
+    TempDir dir;
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::RunScriptFile(dir.path().string(), {}, out, err), 2);
+    EXPECT_NE(err.str().find(dir.path().string() + ": is not a script file"), std::string::npos) << err.str();
+}
+
+TEST(Runner, RepeatWithoutEndNamesTheRepeatLine) {
+    Outcome o = Play("frames 1\nrepeat 2\nframes 1\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("case.scn:2: repeat without an end"), std::string::npos) << o.err;
+}
 
 TEST(Runner, CallWithArgumentOfWrongTypeIsBadInput) {
     Outcome o = Play("call Probe ActionProbe Show 3 true\n");
@@ -478,6 +533,134 @@ expect log "button: click"
 )",
                      options);
     EXPECT_EQ(o.status, 0) << o.err;
+}
+
+// ---- expectations a room registers ---------------------------------------------------------
+
+TEST(Runner, RegisteredExpectationRunsAndReportsLikeTheRunnersOwn) {
+    EXPECT_EQ(
+        Play("expect lamp lit\ncall Probe ActionProbe Show \"Room/Lamp\" false\nexpect lamp dark\n").status,
+        0);
+    Outcome f = Play("frames 1\nexpect not lamp lit\n");
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("case.scn:2: expect not lamp lit\n  expected: not lit\n  actual:   lit"),
+              std::string::npos)
+        << f.err;
+    Outcome bad = Play("frames 1\nexpect lamp bright\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("case.scn:2: expect lamp takes lit or dark"), std::string::npos) << bad.err;
+    // Without the room's registration the runner does not know the name.
+    engine::sim::Options options;
+    options.registry = &Classes();
+    options.scene = kRunnerScene;
+    std::ostringstream out, err;
+    EXPECT_EQ(engine::sim::RunScript("expect lamp lit\n", "case.scn", options, out, err), 2);
+    EXPECT_NE(err.str().find("unknown expectation lamp"), std::string::npos) << err.str();
+}
+
+TEST(Runner, ANameIsRegisteredOnce) {
+    host::CheckRegistry c;
+    c.AddExpectation("lamp", [](const host::ExpectationArgs&) { return host::Expectation(); });
+    EXPECT_THROW(c.AddExpectation("lamp", [](const host::ExpectationArgs&) { return host::Expectation(); }),
+                 std::logic_error);
+    c.AddContentRule("lamps", [](host::ContentScene&) {});
+    EXPECT_THROW(c.AddContentRule("lamps", [](host::ContentScene&) {}), std::logic_error);
+}
+
+// ---- the language of legs: repeat, include, restart, screen, bytes --------------------------
+
+TEST(Runner, RepeatRunsItsBodyThatManyTimesNested) {
+    Outcome o = Play(R"(repeat 2
+  call Probe ActionProbe Say "a"
+  repeat 3
+    call Probe ActionProbe Say "b"
+  end
+end
+expect logs "a" "b" "b" "b" "a" "b" "b" "b"
+)");
+    EXPECT_EQ(o.status, 0) << o.err;
+    // A failure inside a repeat names the line in the body.
+    Outcome f = Play("repeat 2\nframes 1\nexpect active Room/Cover true\nend\n");
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("case.scn:3: expect active Room/Cover true"), std::string::npos) << f.err;
+}
+
+TEST(Runner, IncludeIsRelativeToTheIncludingScriptAndNamesItsOwnLines) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "legs");
+    dir.Write("legs/first.scn", "call Probe ActionProbe Say \"first\"\n");
+    dir.Write("legs/second.scn", "include first.scn\ncall Probe ActionProbe Say \"second\"\n");
+    dir.Write("legs/broken.scn", "frames 1\n\njump\n");
+    dir.Write("legs/loop.scn", "include loop.scn\n");
+    dir.Write("legs/other_scene.scn", "scene tests/scenes/nav_pan.json\nframes 1\n");
+    auto run = [&](const std::string& text) {
+        engine::sim::Options options;
+        options.registry = &Classes();
+        options.scene = kRunnerScene;
+        std::ostringstream out, err;
+        int status = engine::sim::RunScript(text, (dir.path() / "main.scn").string(), options, out, err);
+        return Outcome{status, out.str(), err.str()};
+    };
+    Outcome o = run("include legs/second.scn\nexpect logs \"first\" \"second\"\n");
+    EXPECT_EQ(o.status, 0) << o.err;
+
+    Outcome bad = run("frames 1\ninclude legs/broken.scn\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("legs/broken.scn:3: unknown command \"jump\""), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("(included from " + (dir.path() / "main.scn").string() + ":2)"), std::string::npos)
+        << bad.err;
+
+    Outcome loop = run("include legs/loop.scn\n");
+    EXPECT_EQ(loop.status, 2);
+    EXPECT_NE(loop.err.find("includes itself"), std::string::npos) << loop.err;
+
+    Outcome scene = run("scene tests/scenes/runner.json\ninclude legs/other_scene.scn\n");
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_NE(scene.err.find("legs/other_scene.scn:1: this script plays the scene tests/scenes/nav_pan.json"),
+              std::string::npos)
+        << scene.err;
+}
+
+// A restart is a new process on the same data folder: files stay, the scene and the log start over.
+TEST(Runner, RestartKeepsTheDataFolderAndNothingElse) {
+    Outcome o = Play(R"(screen 1280 720
+call Probe ActionProbe Save "save1" "kept"
+call Probe ActionProbe Show "Room/Lamp" false
+call Probe ActionProbe Say "before"
+call Probe ActionProbe Open "https://a.example/"
+expect active Room/Lamp false
+restart
+expect active Room/Lamp true
+expect file save1 text "kept"
+expect no log "before"
+expect no url
+expect resolution 1280 720 window
+frames 1
+expect log "button: first frame"
+)");
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST(Runner, WriteAndExpectFileTextCompareBytes) {
+    Outcome o = Play("write blob \"\\xFF\\x00a\\n\\x7f\"\nexpect file blob text \"\\xff\\x00a\\n\\x7F\"\n");
+    EXPECT_EQ(o.status, 0) << o.err;
+    Outcome f = Play("write blob \"a\\xFF\"\nexpect file blob text \"a\\xFE\"\n");
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("expected: \"a\\xFE\"\n  actual:   \"a\\xFF\""), std::string::npos) << f.err;
+    Outcome missing = Play("expect file blob text \"\"\n");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("actual:   no file blob"), std::string::npos) << missing.err;
+}
+
+TEST(Runner, DumpListsRunningSequences) {
+    Outcome o = Play("call Probe ActionProbe Glide \"Room/Lamp\" 0 0 2\nframes 1\ndump Room\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    host::Json dump = host::Json::parse(o.out);
+    ASSERT_EQ(dump["sequences"].size(), 1u) << o.out;
+    EXPECT_EQ(dump["sequences"][0]["owner"], "Probe");
+    EXPECT_EQ(dump["sequences"][0]["type"], "ActionProbe");
+    EXPECT_EQ(dump["sequences"][0]["name"], "Glide");
+    EXPECT_EQ(dump["sequences"][0]["waitsFor"], "the next frame");
 }
 
 TEST(Runner, DumpPrintsObjectsPartsAndComponentFields) {
