@@ -462,6 +462,9 @@ float RandomRange(float min, float max) {
 void Log(std::string_view line) {
     W().Log(line);
 }
+void LogProblem(std::string_view line) {
+    W().Log(line, true);
+}
 
 std::string Num(float value) {
     if (value == 0) return "0";

@@ -85,6 +85,9 @@ float RandomRange(float min, float max);
 
 // ---- log ------------------------------------------------------------------------------------
 void Log(std::string_view line);
+// A line of the same log about a problem the player may have to act on (a file of the data folder
+// that cannot be read or written); hosts also show it where the player looks (a terminal).
+void LogProblem(std::string_view line);
 // The one number format of log lines: shortest text that reads back to the same float,
 // no exponent for ordinary sizes, no trailing zeros, -0 as "0".
 std::string Num(float value);
