@@ -6,6 +6,8 @@
 //   --size W H           the offscreen picture's size (default 1920 1080)
 //   --tab                hold Tab for the picture (the clickable-area aid)
 //   --stats              print the first frame's time and the frame rate every 5 s to stderr
+//   --verbose            print every log line to the terminal, not only problems (the whole log
+//                        is in ossivane.log in the data folder)
 #include <SDL.h>
 
 #include <chrono>
@@ -20,7 +22,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: ossivane [--scene FILE] [--screenshot OUT.png [--frames N] [--size W H] [--tab]] "
-                 "[--stats]\n");
+                 "[--stats] [--verbose]\n");
     return 2;
 }
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
             tab = true;
         } else if (a == "--stats") {
             stats = true;
+        } else if (a == "--verbose") {
+            options.verbose = true;
         } else {
             return Usage();
         }

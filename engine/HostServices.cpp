@@ -1,12 +1,15 @@
 // The host services of src/host, answered by the current World and its Platform.
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -105,7 +108,10 @@ void StopFromInside(SequenceTask* task) {
 }
 
 [[noreturn]] void WrongType(const char* expected, const Json& got) {
-    throw FieldError(std::string("expected ") + expected + ", found " + got.dump());
+    // The value as JSON, cut short: a message never holds a whole large value.
+    std::string shown = got.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > 80) shown = shown.substr(0, 80) + "...";
+    throw FieldError(std::string("expected ") + expected + ", found " + shown);
 }
 
 float NumberOf(const Json& j) {
@@ -349,16 +355,46 @@ fs::path InData(std::string_view name) {
 
 bool FileExists(std::string_view name) {
     if (!SafeName(name) || W().dataFolder.empty()) return false;
-    std::error_code ec;
-    return fs::is_regular_file(InData(name), ec);
+    struct ::stat st {};
+    return ::lstat(InData(name).c_str(), &st) == 0;
 }
 
-std::optional<std::string> ReadFile(std::string_view name) {
+std::optional<std::string> ReadFile(std::string_view name, std::size_t maxBytes) {
     if (!SafeName(name) || W().dataFolder.empty()) return std::nullopt;
-    std::ifstream in(InData(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const fs::path file = InData(name);
+    // Not blocking on open: a pipe with no writer would otherwise hang here.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) W().Log(std::string(name) + " cannot be opened: " + std::strerror(errno), true);
+        return std::nullopt;
+    }
+    struct ::stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        W().Log(std::string(name) + " is not a regular file", true);
+        return std::nullopt;
+    }
+    std::string s;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            W().Log(std::string(name) + " cannot be read: " + std::strerror(errno), true);
+            ok = false;
+            break;
+        }
+        if (s.size() + static_cast<std::size_t>(n) > maxBytes) {
+            W().Log(std::string(name) + " is longer than " + std::to_string(maxBytes) + " bytes", true);
+            ok = false;
+            break;
+        }
+        s.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
     return s;
 }
 
@@ -408,6 +444,15 @@ bool RenameFile(std::string_view from, std::string_view to) {
     std::error_code ec;
     fs::rename(InData(from), InData(to), ec);
     return !ec;
+}
+
+bool LinkFile(std::string_view from, std::string_view to) {
+    if (!SafeName(from) || !SafeName(to) || W().dataFolder.empty()) return false;
+    return ::link(InData(from).c_str(), InData(to).c_str()) == 0;
+}
+
+std::string DataFolderPath() {
+    return W().dataFolder;
 }
 
 // ---- application --------------------------------------------------------------------------
@@ -461,6 +506,9 @@ float RandomRange(float min, float max) {
 
 void Log(std::string_view line) {
     W().Log(line);
+}
+void LogProblem(std::string_view line) {
+    W().Log(line, true);
 }
 
 std::string Num(float value) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/BoundedJson.h"
 #include "host/Registry.h"
 
 namespace engine {
@@ -22,6 +23,15 @@ std::string DefaultScenePath() {
 namespace {
 
 constexpr int kFormat = 1;
+// Authored scenes nest a few dozen levels at most (objects in children arrays, values in fields);
+// anything deeper is refused before it is parsed, so no input can exhaust the stack.
+constexpr int kMaxNesting = 128;
+
+bool HasFormat(const Json& j) {
+    if (!j.is_object()) return false;
+    auto it = j.find("format");
+    return it != j.end() && it->is_number_integer() && it->get<long long>() == kFormat;
+}
 
 struct Problem : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -55,8 +65,12 @@ public:
         if (!in) throw engine::Problem(file.string() + ": cannot be read");
         std::stringstream ss;
         ss << in.rdbuf();
+        const std::string text = ss.str();
+        if (host::JsonNesting(text) > kMaxNesting)
+            throw engine::Problem(file.string() + ": nests deeper than " + std::to_string(kMaxNesting) +
+                                  " levels");
         try {
-            return Json::parse(ss.str());
+            return Json::parse(text);
         } catch (const Json::parse_error& e) {
             throw engine::Problem(file.string() + ": not valid JSON: " + e.what());
         }
@@ -67,8 +81,7 @@ public:
         Json j = ReadJson(file);
         file_ = file.filename().string();
         if (!j.is_object()) throw engine::Problem(file_ + ": a scene file is a JSON object");
-        if (!j.contains("format") || j["format"] != kFormat)
-            throw engine::Problem(file_ + ": \"format\" must be " + std::to_string(kFormat));
+        if (!HasFormat(j)) throw engine::Problem(file_ + ": \"format\" must be " + std::to_string(kFormat));
         if (j.contains("files")) {
             for (auto& f : j["files"]) {
                 if (!f.is_string()) throw engine::Problem(file_ + ": \"files\" holds file names");
@@ -96,7 +109,7 @@ public:
                 continue;
             }
             std::string name = f.filename().string();
-            if (!j.is_object() || j.value("format", 0) != kFormat) {
+            if (!HasFormat(j)) {
                 Problem(name + ": \"format\" must be " + std::to_string(kFormat));
                 continue;
             }
@@ -143,14 +156,27 @@ private:
         Json base = Expand(it->second, where, depth + 1);
         for (auto k = j.begin(); k != j.end(); ++k) {
             if (k.key() == "from") continue;
+            if (k.key() == "fields") CheckFields(k.value());
             if (k.key() == "fields" && base.contains("fields")) {
-                for (auto f = k.value().begin(); f != k.value().end(); ++f)
-                    base["fields"][f.key()].update(f.value());
+                CheckFields(base["fields"]);
+                for (auto f = k.value().begin(); f != k.value().end(); ++f) {
+                    Json& into = base["fields"][f.key()];
+                    if (into.is_null()) into = Json::object();
+                    into.update(f.value());
+                }
                 continue;
             }
             base[k.key()] = k.value();
         }
         return base;
+    }
+
+    // "fields": {TYPE: {FIELD: VALUE}}, an object of objects.
+    static void CheckFields(const Json& fields) {
+        if (!fields.is_object()) throw host::FieldError("\"fields\" must be an object of component types");
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            if (!f.value().is_object())
+                throw host::FieldError("\"fields\": " + f.key() + " must be an object of field values");
     }
 
     static host::Look::Shape ShapeOf(const std::string& s) {
@@ -313,7 +339,11 @@ private:
                 throw host::FieldError("every object needs a \"name\"");
             if (j["name"].get<std::string>().find('/') != std::string::npos)
                 throw host::FieldError("a name may not contain '/'");
+            if (j.contains("fields")) CheckFields(j["fields"]);
         } catch (const host::FieldError& e) {
+            Problem(where_ + ": " + e.what());
+            return nullptr;
+        } catch (const Json::exception& e) {
             Problem(where_ + ": " + e.what());
             return nullptr;
         }
@@ -341,6 +371,8 @@ private:
             SetActiveQuietly(*o, active);
             Parts(*o, j);
         } catch (const host::FieldError& e) {
+            Problem(where_ + ": " + e.what());
+        } catch (const Json::exception& e) {
             Problem(where_ + ": " + e.what());
         }
         if (j.contains("components")) {
@@ -412,6 +444,8 @@ private:
                 Problem(where_ + ": " + e.what());
             } catch (const engine::Problem& e) {
                 Problem(where_ + ": " + e.what());
+            } catch (const Json::exception& e) {
+                Problem(where_ + ": " + e.what());
             }
         }
         components.push_back(raw);
@@ -437,7 +471,7 @@ private:
         if (v.is_object() && v.size() == 1 && v.contains("$include")) {
             if (!v["$include"].is_string()) throw host::FieldError("\"$include\" names a file");
             std::string name = v["$include"].get<std::string>();
-            if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/'))
+            if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/') || !Inside(name))
                 throw host::FieldError("an include stays inside the content folder: \"" + name + "\"");
             v = ReadJson(baseDir_ / name);
             ResolveIncludes(v, depth + 1);
@@ -445,6 +479,18 @@ private:
         }
         if (v.is_object() || v.is_array())
             for (auto& e : v) ResolveIncludes(e, depth);
+    }
+
+    // Whether the file an include names lies inside the content folder once every link in its path
+    // is followed (a link may not lead out of it). A file that does not exist is left to the read.
+    bool Inside(const std::string& name) const {
+        std::error_code ec;
+        const fs::path root = fs::canonical(baseDir_, ec);
+        if (ec) return false;
+        const fs::path target = fs::weakly_canonical(baseDir_ / name, ec);
+        if (ec) return false;
+        const fs::path relative = target.lexically_relative(root);
+        return !relative.empty() && *relative.begin() != "..";
     }
 
     Object* ResolvePath(const std::string& path, Object* owner) {
@@ -522,6 +568,8 @@ LoadResult LoadScene(World& world, const std::string& path) {
         loader.Build();
     } catch (const Problem& p) {
         loader.Problem(p.what());
+    } catch (const Json::exception& e) {
+        loader.Problem(path + ": " + e.what());
     }
     world.loading = wasLoading;
     LoadResult result = std::move(loader.result);

@@ -666,10 +666,37 @@ int World::RandomRange(int min, int maxExclusive) {
     return min + static_cast<int>(random_() % span);
 }
 
-void World::Log(std::string_view line) {
-    log_.emplace_back(line);
-    if (echoLog) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
+namespace {
+std::string EscapeControls(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            static const char* const kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void World::Log(std::string_view line, bool problem) {
+    const std::string& stored = log_.emplace_back(EscapeControls(line));
+    if (logSink) {
+        logSink(stored, problem);
+    } else if (echoLog) {
+        std::fwrite(stored.data(), 1, stored.size(), stderr);
         std::fputc('\n', stderr);
     }
 }

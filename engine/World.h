@@ -202,9 +202,14 @@ public:
     void Seed(std::uint32_t seed) { random_.seed(seed); }
     float RandomValue();
     int RandomRange(int min, int maxExclusive);
-    void Log(std::string_view line);
+    // One log line; control characters in it are written as escapes (\n, \x1b), so a line
+    // never forges another. A problem (a file that cannot be read or written) is the same kind of
+    // line, marked so that a host can show it to the player as well.
+    void Log(std::string_view line, bool problem = false);
     const std::vector<std::string>& LogLines() const { return log_; }
-    bool echoLog = true;  // also write log lines to stderr
+    bool echoLog = true;  // also write log lines to stderr (when there is no sink)
+    // Receives every log line (already escaped) in place of the echo to stderr.
+    std::function<void(const std::string& line, bool problem)> logSink;
 
     // ---- data folder ----
     std::string dataFolder;

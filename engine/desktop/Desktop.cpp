@@ -80,6 +80,7 @@ DesktopHost::~DesktopHost() {
     if (imageStarted_) IMG_Quit();
     if (ttfStarted_) TTF_Quit();
     if (sdlStarted_) SDL_Quit();
+    if (logFile_) std::fclose(logFile_);
 }
 
 bool DesktopHost::CreateOffscreen(int width, int height, std::string& error) {
@@ -110,6 +111,20 @@ bool DesktopHost::Start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.offscreen) {
+        // SDL falls back to drivers that show nothing when no window system answers; a game that
+        // runs where nobody can see it is a failure to report, unless that driver was asked for.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool invisible =
+            !driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy";
+        if (invisible && !(asked && driver && std::string(asked) == driver)) {
+            error =
+                "No display was found: the game needs a graphical desktop to open its window "
+                "(DISPLAY or WAYLAND_DISPLAY is not set, or the display cannot be reached).";
+            return false;
+        }
+    }
     if (TTF_Init() != 0) {
         error = std::string("The font library could not start: ") + TTF_GetError();
         return false;
@@ -123,16 +138,18 @@ bool DesktopHost::Start(std::string& error) {
 
     game::RegisterAllComponents();
     clips_.LoadFolder(ContentDir() + "/sounds");
-    for (const auto& problem : clips_.problems) std::fprintf(stderr, "sound recipe %s\n", problem.c_str());
     mixer_.SynthesizeAll(clips_);
     world_ = std::make_unique<World>(*this);
+    world_->logSink = [this](const std::string& line, bool problem) { WriteLog(line, problem); };
     world_->clipLoader = [this](std::string_view id) { return clips_.Find(id); };
     world_->reloader = [this](World& w) {
         LoadResult r = LoadScene(w, scenePath_);
-        for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+        for (const auto& p : r.problems) w.Log(p, true);
         ReportMissingPictures();
     };
     OpenDataFolder();
+    OpenLogFile();
+    for (const auto& problem : clips_.problems) world_->Log("sound recipe " + problem, true);
 
     if (options_.offscreen) {
         if (!CreateOffscreen(options_.width, options_.height, error)) return false;
@@ -157,9 +174,10 @@ bool DesktopHost::Start(std::string& error) {
         RefreshOutputSize();
     }
     if (!scene_->FontLoaded())
-        std::fprintf(stderr,
-                     "No font with Hangul was found (install fonts-noto-cjk or set OSSIVANE_FONT); "
-                     "texts are not drawn.\n");
+        world_->Log(
+            "No font with Hangul was found (install fonts-noto-cjk or set OSSIVANE_FONT); "
+            "texts are not drawn.",
+            true);
     OpenAudio();
 
     load_ = LoadScene(*world_, scenePath_);
@@ -175,7 +193,7 @@ bool DesktopHost::Start(std::string& error) {
 void DesktopHost::ReportMissingPictures() {
     // The game runs without them; a missing picture is drawn as nothing, never as a stand-in.
     imageProblems_ = MissingPictures(*world_, options_.artDir);
-    for (const std::string& p : imageProblems_) world_->Log(p);
+    for (const std::string& p : imageProblems_) world_->Log(p, true);
 }
 
 void DesktopHost::OpenDataFolder() {
@@ -188,16 +206,39 @@ void DesktopHost::OpenDataFolder() {
     const std::string message = "The data folder " + ExpectedDataFolder() + " could not be created (" +
                                 SDL_GetError() +
                                 "). The game runs, but progress and options will not be saved.";
-    std::fprintf(stderr, "%s\n", message.c_str());
-    world_->Log(message);
+    world_->Log(message, true);
     if (!options_.offscreen)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kWindowTitle, message.c_str(), nullptr);
+}
+
+void DesktopHost::OpenLogFile() {
+    if (world_->dataFolder.empty()) return;
+    std::string folder = world_->dataFolder;
+    if (folder.back() != '/') folder += '/';
+    const std::string base = folder + kLogFileName;
+    auto numbered = [&](int n) { return n == 0 ? base : base + "." + std::to_string(n); };
+    std::remove(numbered(kLogRunsKept - 1).c_str());
+    for (int n = kLogRunsKept - 2; n >= 0; --n) std::rename(numbered(n).c_str(), numbered(n + 1).c_str());
+    logFile_ = std::fopen(base.c_str(), "w");
+    if (!logFile_) world_->Log("The log file " + base + " could not be written", true);
+}
+
+void DesktopHost::WriteLog(const std::string& line, bool problem) {
+    if (logFile_) {
+        std::fwrite(line.data(), 1, line.size(), logFile_);
+        std::fputc('\n', logFile_);
+        std::fflush(logFile_);
+    }
+    if (problem || options_.verbose || !logFile_) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
 }
 
 void DesktopHost::OpenAudio() {
     if (!options_.audio) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
+        world_->Log(std::string("No sound: ") + SDL_GetError(), true);
         return;
     }
     SDL_AudioSpec want{};
@@ -210,7 +251,7 @@ void DesktopHost::OpenAudio() {
     SDL_AudioSpec have{};
     audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audioDevice_) {
-        std::fprintf(stderr, "No sound device: %s\n", SDL_GetError());
+        world_->Log(std::string("No sound device: ") + SDL_GetError(), true);
         return;
     }
     SDL_PauseAudioDevice(audioDevice_, 0);
@@ -454,7 +495,7 @@ void DesktopHost::Draw() {
         const int w = pendingWidth_, h = pendingHeight_;
         pendingWidth_ = pendingHeight_ = 0;
         if (!CreateOffscreen(w, h, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            world_->Log(error, true);
             quit_ = true;
             return;
         }

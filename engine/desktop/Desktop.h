@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -30,7 +31,15 @@ struct DesktopOptions {
     int width = 1280, height = 720;  // until the game sets a resolution
     bool vsync = true;
     std::string artDir;  // the rendered picture sets; empty: the build's (engine/Art.h)
+    // Every log line also goes to the terminal; without it the terminal shows only problems (the
+    // whole log is in kLogFileName in the data folder either way).
+    bool verbose = false;
 };
+
+// The log of a run in the data folder; the logs of the kLogRunsKept - 1 runs before it are kept as
+// NAME.1 (the last run), NAME.2, ...
+inline constexpr const char* kLogFileName = "ossivane.log";
+inline constexpr int kLogRunsKept = 3;
 
 class DesktopHost : public Platform {
 public:
@@ -81,6 +90,8 @@ private:
     std::uint64_t PictureDigest();
     void RefreshOutputSize();
     void OpenDataFolder();
+    void OpenLogFile();
+    void WriteLog(const std::string& line, bool problem);
     void OpenAudio();
     bool CreateOffscreen(int width, int height, std::string& error);
     void ReportMissingPictures();
@@ -89,6 +100,7 @@ private:
     ClipLibrary clips_;
     Mixer mixer_;
     std::unique_ptr<World> world_;
+    std::FILE* logFile_ = nullptr;
     LoadResult load_;
     std::vector<std::string> imageProblems_;
     std::string scenePath_;

@@ -62,7 +62,8 @@ void GamePlay::Click() {
         return;
     }
     DataManager* dm = DataManager::instance;
-    if (dm && host::FileExists(DataManager::FileName(1)) && dm->PrepareGameFile())
+    // A game file, or a backup that can stand in for a missing or bad one, is continued.
+    if (dm && dm->PrepareGameFile())
         StartSequence(LoadGame(), "LoadGame");
     else
         StartSequence(NewGame(), "NewGame");

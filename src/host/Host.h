@@ -61,12 +61,21 @@ std::optional<float> GetMixerFloat(std::string_view parameter);
 AudioClip LoadClip(std::string_view id);
 
 // ---- per-user data folder -------------------------------------------------------------------
+// Whether anything stands at NAME: a file, but also a folder, a pipe or a link, which reading
+// refuses, so that the game treats them as files it cannot use.
 bool FileExists(std::string_view name);
-std::optional<std::string> ReadFile(std::string_view name);
+// The whole of the regular file NAME. Empty (and a problem logged) when NAME is not a regular file
+// (a folder, a pipe, a device: nothing that could block or never end is read), cannot be read, or
+// is longer than maxBytes; empty without a word when nothing is there.
+std::optional<std::string> ReadFile(std::string_view name, std::size_t maxBytes = SIZE_MAX);
 // Writes NAME.tmp, flushes it, renames it over NAME. False (and the old file intact) on failure.
 bool WriteFileAtomic(std::string_view name, std::string_view contents);
 bool DeleteFile(std::string_view name);
 bool RenameFile(std::string_view from, std::string_view to);
+// Gives the regular file FROM the second name TO, which must be free; FROM stays where it is.
+bool LinkFile(std::string_view from, std::string_view to);
+// Where the data folder is, for telling the player (never needed to reach a file).
+std::string DataFolderPath();
 
 // ---- application ----------------------------------------------------------------------------
 void SetResolution(int width, int height, bool fullScreen);
@@ -85,6 +94,9 @@ float RandomRange(float min, float max);
 
 // ---- log ------------------------------------------------------------------------------------
 void Log(std::string_view line);
+// A line of the same log about a problem the player may have to act on (a file of the data folder
+// that cannot be read or written); hosts also show it where the player looks (a terminal).
+void LogProblem(std::string_view line);
 // The one number format of log lines: shortest text that reads back to the same float,
 // no exponent for ordinary sizes, no trailing zeros, -0 as "0".
 std::string Num(float value);

@@ -146,67 +146,145 @@ void DataManager::Save() {
 }
 
 void DataManager::SaveData(int nowSlot) {
+    SaveGame(nowSlot);
+}
+
+bool DataManager::SaveGame(int nowSlot) {
     if (!GameManager::instance) {
-        host::Log("no game manager: the game is not saved");
-        return;
+        host::LogProblem("no game manager: the game is not saved");
+        return false;
     }
     Save();
     const std::string text = host::ToJsonText(gameData);
     const std::string name = FileName(nowSlot);
-    if (nowSlot != 0 && host::FileExists(name)) {
-        // The file about to be replaced becomes the backup if it is good; a bad one is kept aside.
-        std::optional<std::string> previous = host::ReadFile(name);
-        if (previous && savefile::ParseObject(*previous)) {
-            // An unreadable backup is kept aside rather than overwritten.
+    if (nowSlot != 0) {
+        const savefile::FileRead previous = savefile::Read(name);
+        bool whole = false;
+        if (previous.readable()) savefile::ReadGameData(previous.json, {}, &whole);
+        if (whole) {
+            // The file about to be replaced becomes the backup; an unreadable backup is kept aside
+            // rather than overwritten.
             const std::string backup = BackupName(nowSlot);
-            if (host::FileExists(backup) && !savefile::ReadObject(backup)) savefile::MoveAside(backup);
-            if (!host::WriteFileAtomic(BackupName(nowSlot), *previous))
-                host::Log(BackupName(nowSlot) + " could not be written; the older backup is kept");
-        } else {
+            if (savefile::Read(backup).state == savefile::FileRead::State::Unusable)
+                savefile::MoveAside(backup);
+            if (!host::WriteFileAtomic(backup, previous.text))
+                host::LogProblem(backup + " could not be written; the older backup is kept");
+        } else if (previous.readable()) {
+            // A file that failed its checks never becomes the backup; what of it could be used is
+            // in the state being saved.
+            host::Log(name + " does not hold a whole game; it is not kept as the backup");
+        } else if (previous.state != savefile::FileRead::State::Missing) {
+            // An unreadable file is never overwritten.
             host::Log(name + " could not be read before saving");
-            if (savefile::MoveAside(name).empty()) {
-                host::Log(name + " is not saved, so that the unreadable file is not overwritten");
-                return;
+            if (savefile::KeepAside(name).empty()) {
+                host::LogProblem(name + " is not saved, so that the file there is not overwritten");
+                return false;
             }
         }
     }
-    if (!host::WriteFileAtomic(name, text))
-        host::Log(name + " could not be written; the previous file is kept");
+    if (!host::WriteFileAtomic(name, text)) {
+        host::LogProblem(name + " could not be written; the previous file is kept");
+        return false;
+    }
+    return true;
 }
 
-std::optional<host::Json> DataManager::ReadGameFile(int slot) {
+std::string DataManager::RestoreFromBackup(int slot, const std::string& backupText) {
     const std::string name = FileName(slot);
-    if (auto file = savefile::ReadObject(name)) return file;
-    if (!host::FileExists(name)) return std::nullopt;
-    const std::string backup = BackupName(slot);
-    host::Log(name + " could not be read; trying the backup " + backup);
-    std::optional<std::string> backupText = host::ReadFile(backup);
-    std::optional<host::Json> backupFile = backupText ? savefile::ParseObject(*backupText) : std::nullopt;
-    if (backupText && backupFile) {
-        // The backup takes the bad file's place, so the next run continues from it too.
-        if (!savefile::MoveAside(name).empty() && !host::WriteFileAtomic(name, *backupText))
-            host::Log(name + " could not be written from its backup");
-        host::Log(name + " is continued from its backup " + backup);
-        return backupFile;
+    std::string movedTo;
+    if (host::FileExists(name)) {
+        movedTo = savefile::KeepAside(name);
+        if (movedTo.empty()) return {};  // the bad file stays, and is not overwritten
     }
-    host::Log(name + " and its backup " + backup + " could not be read; a new game starts");
-    savefile::MoveAside(name);
-    if (host::FileExists(backup)) savefile::MoveAside(backup);
+    if (!host::WriteFileAtomic(name, backupText))
+        host::LogProblem(name + " could not be written from its backup " + BackupName(slot));
+    return movedTo;
+}
+
+std::optional<GameData> DataManager::ChooseGameFile(int slot) {
+    using State = savefile::FileRead::State;
+    const std::string name = FileName(slot);
+    const std::string backup = BackupName(slot);
+    const savefile::FileRead file = savefile::Read(name);
+    bool fileWhole = false;
+    GameData fileData;
+    if (file.readable()) {
+        fileData = savefile::ReadGameData(file.json, name, &fileWhole);
+        if (fileWhole) return fileData;
+    }
+    const savefile::FileRead backupFile = savefile::Read(backup);
+    bool backupWhole = false;
+    GameData backupData;
+    if (backupFile.readable()) backupData = savefile::ReadGameData(backupFile.json, backup, &backupWhole);
+
+    if (file.state == State::Readable) {
+        if (!backupWhole) {
+            host::Log(name + " is continued as far as it can be read");
+            return fileData;
+        }
+        host::LogProblem(name + " does not hold a whole game; it is continued from its backup " + backup);
+        Notice(kContinuedFromBackupText, RestoreFromBackup(slot, backupFile.text));
+        return backupData;
+    }
+    if (file.state == State::Missing) {
+        if (!backupWhole) return std::nullopt;
+        host::LogProblem(name + " is missing; it is restored from its backup " + backup);
+        RestoreFromBackup(slot, backupFile.text);
+        return backupData;
+    }
+    host::LogProblem(name + " could not be read; trying the backup " + backup);
+    if (backupFile.readable()) {
+        Notice(kContinuedFromBackupText, RestoreFromBackup(slot, backupFile.text));
+        host::Log(name + " is continued from its backup " + backup);
+        return backupData;
+    }
+    host::LogProblem(name + " and its backup " + backup + " could not be read; a new game starts");
+    const std::string movedTo = savefile::MoveAside(name);
+    if (backupFile.state != State::Missing) savefile::MoveAside(backup);
+    Notice(kNewGameText, movedTo);
     return std::nullopt;
 }
 
 bool DataManager::PrepareGameFile() {
-    return ReadGameFile(1).has_value();
+    prepared_ = ChooseGameFile(1);
+    if (!prepared_) TellPlayer();
+    return prepared_.has_value();
 }
 
 void DataManager::LoadData(int nowSlot) {
-    std::optional<host::Json> file = ReadGameFile(nowSlot);
-    if (!file) {
+    std::optional<GameData> data;
+    if (nowSlot == 1 && prepared_)
+        data.swap(prepared_);
+    else
+        data = ChooseGameFile(nowSlot);
+    if (!data) {
         host::Log(FileName(nowSlot) + ": nothing to load");
+        TellPlayer();
         return;
     }
-    gameData = savefile::ReadGameData(*file, FileName(nowSlot));
+    gameData = std::move(*data);
     RestoreGame();
+    TellPlayer();
+}
+
+void DataManager::Notice(int textNumber, const std::string& movedTo) {
+    if (movedTo.empty()) return;
+    noticeText_ = textNumber;
+    std::string folder = host::DataFolderPath();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    noticeFile_ = folder + movedTo;
+}
+
+void DataManager::TellPlayer() {
+    GameManager* gm = GameManager::instance;
+    if (noticeText_ == 0 || !gm) return;
+    std::string text = gm->DisplayText(noticeText_);
+    const std::string placeholder = "{file}";
+    if (auto at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), noticeFile_);
+    gm->TextPrint(text, kNoticeSeconds);
+    noticeText_ = 0;
+    noticeFile_.clear();
 }
 
 void DataManager::RestoreGame() {
@@ -314,27 +392,36 @@ void DataManager::SaveOptionData() {
 }
 
 bool DataManager::OptionFileUsable() {
+    if (instance && instance->optionsRead_) return instance->optionsUsable_;
     return savefile::ReadObject(FileName(0)).has_value();
 }
 
 void DataManager::OptionLoad() {
-    if (!host::FileExists(FileName(0))) return;
+    if (!host::FileExists(FileName(0))) {
+        optionsRead_ = true;
+        optionsUsable_ = false;
+        return;
+    }
     host::Log("save0파일 존재");
     LoadOptionData();
 }
 
 void DataManager::LoadOptionData() {
     const std::string name = FileName(0);
-    if (std::optional<host::Json> file = savefile::ReadObject(name)) {
-        optionData = savefile::ReadOptionData(*file, LanguageCount(), name);
+    savefile::FileRead file = savefile::Read(name);
+    optionsRead_ = true;
+    optionsUsable_ = file.readable();
+    if (file.readable()) {
+        optionData = savefile::ReadOptionData(file.json, LanguageCount(), name);
     } else {
-        if (host::FileExists(name)) {
-            host::Log(name + " could not be read; the options start from their defaults");
-            savefile::MoveAside(name);
+        if (file.state != savefile::FileRead::State::Missing) {
+            host::LogProblem(name + " could not be read; the options start from their defaults");
+            Notice(kOptionsResetText, savefile::MoveAside(name));
         }
         optionData = savefile::DefaultOptionData();
     }
     RestoreOptions();
+    TellPlayer();
 }
 
 void DataManager::RestoreOptions() {

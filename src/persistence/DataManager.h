@@ -50,22 +50,32 @@ public:
     void Created() override;
     host::Sequence FirstFrame() override;
 
-    // Captures the live state and writes it to "save" + nowSlot.
+    // Captures the live state and writes it to "save" + nowSlot (SaveGame without its answer).
     void SaveData(int nowSlot);
+    // The same, true only when the file was written; a failure is logged as a problem.
+    bool SaveGame(int nowSlot);
     // Reads "save" + nowSlot (the backup when that cannot be used) and restores the scene from it.
+    // After PrepareGameFile, the record it found is used and nothing is read again.
     void LoadData(int nowSlot);
     void SaveOptionData();
     void LoadOptionData();
     // Loads the option file when it exists.
     void OptionLoad();
 
-    // Whether the game file can be continued: true when "save1" is usable, or when it is not but
-    // its backup is (the backup then takes its place and the bad file is moved aside). When neither
-    // can be used, the bad files are moved aside, a line is logged and false returned, so play
-    // starts a new game.
+    // Whether the game file can be continued, and from what:
+    // - "save1" holds a whole game (every field there and usable): it is continued;
+    // - "save1" is missing, unreadable, or holds fields that fail their checks, and "save1.bak"
+    //   holds a whole game (or, for an unreadable save1, any readable game): the backup's text is
+    //   written as save1 (the bad file first kept aside as save1.bad, so that no moment lacks a
+    //   save1) and continued;
+    // - "save1" is readable but not whole and there is no whole backup: it is continued as far as
+    //   it can be read;
+    // - otherwise the bad files are moved aside and false is returned: play starts a new game.
+    // When a bad file was moved aside, the player is told once, on screen, and where it went.
     bool PrepareGameFile();
     // Whether an option file exists that can be read (false also for one that is about to be moved
-    // aside), so the title can tell a first run from later runs in any order of first frames.
+    // aside), so the title can tell a first run from later runs in any order of first frames. The
+    // file is read once: what the data manager's own first frame found is answered again.
     static bool OptionFileUsable();
 
     const GameData& gameDataForTests() const { return gameData; }
@@ -73,16 +83,33 @@ public:
     static std::string FileName(int slot) { return "save" + std::to_string(slot); }
     static std::string BackupName(int slot) { return FileName(slot) + ".bak"; }
 
+    // Shows the pending message about a file moved aside, once.
+    void TellPlayer();
+
+    // Display texts of the messages about files (every language has them).
+    static constexpr int kNotSavedText = 74;             // "Your progress could not be saved."
+    static constexpr int kContinuedFromBackupText = 75;  // {file}: where the bad file went
+    static constexpr int kNewGameText = 76;
+    static constexpr int kOptionsResetText = 77;
+    static constexpr float kNoticeSeconds = 8;
+
 private:
     GameData gameData;
     std::string fileName = "save";
+    std::optional<GameData> prepared_;  // what PrepareGameFile chose, for the LoadData after it
+    int noticeText_ = 0;                // a message waiting for TellPlayer (0: none)
+    std::string noticeFile_;            // where the bad file was moved
 
     void Save();  // the capture step of SaveData
-    // The usable contents of the game file of `slot`, falling back to its backup (see
-    // PrepareGameFile); empty when there is none.
-    std::optional<host::Json> ReadGameFile(int slot);
+    // The game record to continue for `slot` (see PrepareGameFile); empty when there is none.
+    std::optional<GameData> ChooseGameFile(int slot);
+    // Writes the backup's text as the game file; the bad file first kept aside. Returns where the
+    // bad file went (empty when there was none or it could not be kept).
+    std::string RestoreFromBackup(int slot, const std::string& backupText);
+    void Notice(int textNumber, const std::string& movedTo);
     void RestoreGame();
     void RestoreOptions();
+    bool optionsRead_ = false, optionsUsable_ = false;
     void MakeGameDataArrays();
     static int LanguageCount();
 };

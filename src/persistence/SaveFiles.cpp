@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "host/BoundedJson.h"
 #include "host/Host.h"
+#include "persistence/CameraBands.h"
 #include "persistence/Resolutions.h"
 
 namespace game::savefile {
@@ -49,84 +51,137 @@ std::optional<bool> AsBool(const host::Json& j) {
     return j.get<bool>();
 }
 
-// A short, safe rendering of a value for a log line (structured values by their type only, so a
-// deeply nested value is never walked).
 std::string Show(const host::Json& j) {
-    if (j.is_structured()) return j.type_name();
-    std::string s = j.dump(-1, ' ', false, host::Json::error_handler_t::replace);
-    if (s.size() > 40) s = s.substr(0, 40) + "...";
-    return s;
+    return host::ShowValue(j);
 }
 
+// An empty file name: the record is only being checked, and nothing is logged.
 void LogBadField(std::string_view file, std::string_view key, std::string_view what) {
+    if (file.empty()) return;
     host::Log(std::string(file) + ": " + std::string(key) + " " + std::string(what) + "; it is not used");
 }
 
 template <class T, class Convert>
 void ReadArray(const host::Json& file, const char* key, std::vector<T>& target, Convert convert,
-               std::string_view name) {
+               std::string_view name, bool& whole) {
     auto it = file.find(key);
-    if (it == file.end()) return;
+    if (it == file.end()) {
+        LogBadField(name, key, "is missing");
+        whole = false;
+        return;
+    }
     std::string what;
-    if (auto v = AsArray<T>(*it, convert, what))
+    if (auto v = AsArray<T>(*it, convert, what)) {
         target = std::move(*v);
-    else
+    } else {
         LogBadField(name, key, what);
+        whole = false;
+    }
+}
+
+bool InSomeBand(float y) {
+    for (const CameraBand& b : kCameraBands)
+        if (b.low < y && y < b.high) return true;
+    return false;
 }
 
 }  // namespace
 
 std::optional<host::Json> ParseObject(std::string_view text) {
-    host::Json j = host::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    if (text.size() > kMaxFileBytes) return std::nullopt;
+    std::optional<host::Json> j = host::ParseBounded(text, kMaxNesting);
+    if (!j || !j->is_object()) return std::nullopt;
     return j;
 }
 
-std::optional<host::Json> ReadObject(std::string_view name) {
-    std::optional<std::string> text = host::ReadFile(name);
-    if (!text) return std::nullopt;
-    return ParseObject(*text);
+FileRead Read(std::string_view name) {
+    FileRead r;
+    if (!host::FileExists(name)) return r;
+    r.state = FileRead::State::Unusable;
+    std::optional<std::string> text = host::ReadFile(name, kMaxFileBytes);
+    if (!text) return r;
+    std::optional<host::Json> j = ParseObject(*text);
+    if (!j) {
+        host::Log(std::string(name) + " is not a JSON object the game can read");
+        return r;
+    }
+    r.state = FileRead::State::Readable;
+    r.text = std::move(*text);
+    r.json = std::move(*j);
+    return r;
 }
 
-std::string MoveAside(std::string_view name) {
+std::optional<host::Json> ReadObject(std::string_view name) {
+    FileRead r = Read(name);
+    if (!r.readable()) return std::nullopt;
+    return std::move(r.json);
+}
+
+namespace {
+
+// The first free name NAME.bad, NAME.bad.1, ...; empty when every one up to .9999 is taken.
+std::string FreeBadName(std::string_view name) {
     std::string base = std::string(name) + kBadSuffix;
     std::string target = base;
     for (int n = 1; host::FileExists(target); ++n) {
         if (n > 9999) {
-            host::Log(std::string(name) + " could not be moved aside: every name up to " + target +
-                      " is taken");
+            host::LogProblem(std::string(name) + " could not be moved aside: every name up to " + target +
+                             " is taken");
             return {};
         }
         target = base + "." + std::to_string(n);
     }
-    if (!host::RenameFile(name, target)) {
-        host::Log(std::string(name) + " could not be moved aside to " + target);
-        return {};
-    }
-    host::Log(std::string(name) + " was moved aside to " + target);
     return target;
 }
 
-GameData ReadGameData(const host::Json& file, std::string_view name) {
+}  // namespace
+
+std::string MoveAside(std::string_view name) {
+    std::string target = FreeBadName(name);
+    if (target.empty()) return {};
+    if (!host::RenameFile(name, target)) {
+        host::LogProblem(std::string(name) + " could not be moved aside to " + target);
+        return {};
+    }
+    host::LogProblem(std::string(name) + " was moved aside to " + target);
+    return target;
+}
+
+std::string KeepAside(std::string_view name) {
+    std::string target = FreeBadName(name);
+    if (target.empty()) return {};
+    if (!host::LinkFile(name, target)) return MoveAside(name);
+    host::LogProblem(std::string(name) + " was kept aside as " + target);
+    return target;
+}
+
+GameData ReadGameData(const host::Json& file, std::string_view name, bool* whole) {
     GameData d;
-    ReadArray(file, "haveItem", d.haveItem, AsString, name);
-    ReadArray(file, "haveItemNames", d.haveItemNames, AsString, name);
-    ReadArray(file, "itemImages", d.itemImages, AsBool, name);
-    ReadArray(file, "itemImageX", d.itemImageX, AsFloat, name);
-    ReadArray(file, "itemImageY", d.itemImageY, AsFloat, name);
-    ReadArray(file, "objectActive0", d.objectActive0, AsBool, name);
-    ReadArray(file, "objectActive1", d.objectActive1, AsBool, name);
-    ReadArray(file, "objectActive2", d.objectActive2, AsBool, name);
-    ReadArray(file, "objectActive3", d.objectActive3, AsBool, name);
-    ReadArray(file, "objectActive4", d.objectActive4, AsBool, name);
+    bool all = true;
+    ReadArray(file, "haveItem", d.haveItem, AsString, name, all);
+    ReadArray(file, "haveItemNames", d.haveItemNames, AsString, name, all);
+    ReadArray(file, "itemImages", d.itemImages, AsBool, name, all);
+    ReadArray(file, "itemImageX", d.itemImageX, AsFloat, name, all);
+    ReadArray(file, "itemImageY", d.itemImageY, AsFloat, name, all);
+    ReadArray(file, "objectActive0", d.objectActive0, AsBool, name, all);
+    ReadArray(file, "objectActive1", d.objectActive1, AsBool, name, all);
+    ReadArray(file, "objectActive2", d.objectActive2, AsBool, name, all);
+    ReadArray(file, "objectActive3", d.objectActive3, AsBool, name, all);
+    ReadArray(file, "objectActive4", d.objectActive4, AsBool, name, all);
     auto it = file.find("cameraPositionY");
     if (it == file.end()) {
         LogBadField(name, "cameraPositionY", "is missing");
-    } else if (auto y = AsFloat(*it)) {
-        d.cameraPositionY = *y;
-    } else {
+        all = false;
+    } else if (std::optional<float> y = AsFloat(*it); !y) {
         LogBadField(name, "cameraPositionY", "is not a number");
+        all = false;
+    } else if (!InSomeBand(*y)) {
+        LogBadField(name, "cameraPositionY", "is in no room (" + host::Num(*y) + ")");
+        all = false;
+    } else {
+        d.cameraPositionY = *y;
     }
+    if (whole) *whole = all;
     return d;
 }
 

@@ -21,8 +21,10 @@ host::Sequence SaveData::FirstFrame() {
 void SaveData::Click() {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    gm->TextPrint(gm->DisplayText(kSavedText), kSavedTextTime);
-    if (DataManager* dm = DataManager::instance) dm->SaveData(1);
+    // The player is told what happened, so the message follows the write.
+    DataManager* dm = DataManager::instance;
+    const bool saved = dm && dm->SaveGame(1);
+    gm->TextPrint(gm->DisplayText(saved ? kSavedText : DataManager::kNotSavedText), kSavedTextTime);
 }
 
 host::Sequence DoesSaveExist::FirstFrame() {

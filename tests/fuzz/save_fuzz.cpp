@@ -1,11 +1,13 @@
 // libFuzzer target for the game-file and option-file loaders. Each input becomes a file of the data
 // folder of a small game scene: the first byte picks what it is (0: the game file, 1: the option file,
-// 2: a game file and its backup, split at the first NUL byte). The scene then loads it, restores it, steps
-// a few frames, saves and loads again. It must never crash, and a file it cannot use must be kept
-// byte for byte under a ".bad" name.
+// 2: a game file and its backup, split at the first NUL byte, 3: a backup beside a game file that is
+// a folder or a pipe, 4: an option file that is a folder or a pipe; the second byte picks which).
+// The scene then loads it, restores it, steps a few frames, saves and loads again. It must never
+// crash or hang, and a file it cannot use must be kept byte for byte under a ".bad" name.
 //
 // Build (clang): the game and engine libraries plus this file, with -fsanitize=fuzzer,address,undefined
 // and the include directories of the tests (tests/, the repository root, src/).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -50,6 +52,17 @@ bool Usable(const std::string& bytes) {
     return game::savefile::ParseObject(bytes).has_value();
 }
 
+// Something that is no regular file at NAME: a folder (with a file in it) or a pipe.
+void WriteOther(const std::string& name, bool pipe) {
+    const std::string path = Folder() + "/" + name;
+    if (pipe) {
+        ::mkfifo(path.c_str(), 0644);
+    } else {
+        fs::create_directories(path);
+        std::ofstream(path + "/inside", std::ios::binary) << "x";
+    }
+}
+
 void Check(bool condition) {
     if (!condition) std::abort();
 }
@@ -58,7 +71,8 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int mode = data[0] % 3;
+    const int mode = data[0] % 5;
+    const bool pipe = size > 1 && (data[1] & 1);
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
 
@@ -68,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteBytes("save1", game);
     } else if (mode == 1) {
         WriteBytes("save0", bytes);
+    } else if (mode == 3) {
+        WriteOther("save1", pipe);
+        backup = bytes;
+        WriteBytes("save1.bak", backup);
+    } else if (mode == 4) {
+        WriteOther("save0", pipe);
     } else {
         // The game file, a NUL byte, then its backup.
         std::size_t cut = bytes.find('\0');
@@ -84,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::DataManager* dm = game::DataManager::instance;
     Check(dm != nullptr);
 
-    if (mode == 1) {
+    if (mode == 1 || mode == 4) {
         // A bad option file is kept aside; the options go on from their defaults.
-        if (!Usable(bytes)) Check(ReadBytes("save0.bad") == bytes);
+        if (mode == 4) Check(fs::symlink_status(Folder() + "/save0.bad").type() != fs::file_type::regular);
+        if (mode == 1 && !Usable(bytes)) Check(ReadBytes("save0.bad") == bytes);
         host.Steps(3);
         dm->SaveOptionData();
         Check(Usable(ReadBytes("save0")));
@@ -97,7 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool continued = dm->PrepareGameFile();
     Check(continued == (Usable(game) || Usable(backup)));
-    if (!Usable(game)) Check(ReadBytes("save1.bad") == game);
+    if (mode == 3)
+        Check(fs::symlink_status(Folder() + "/save1.bad").type() != fs::file_type::regular);
+    else if (!Usable(game))
+        Check(ReadBytes("save1.bad") == game);
     if (continued) dm->LoadData(1);
     host.Steps(3);
     dm->SaveData(1);

@@ -144,6 +144,7 @@ public:
         host_.world().reloader = [this, reload](engine::World& w) {
             ++reloads;
             Note("reload");
+            CountKept(w);
             if (reload) reload(w);
         };
         if (!r.ok)
@@ -151,17 +152,20 @@ public:
     }
 
     // Plays `events` events; the first failure, or empty.
+    std::size_t kept_ = 0;          // objects kept by the resets so far (managers of earlier scenes)
+    std::size_t keptPerReset_ = 0;  // what the first reset kept
+
     std::string Run(int events) {
         if (!loaded_) return "the shipped scene does not load:\n" + failure_;
         host_.Steps(2);
-        std::size_t baseObjects = host_.world().ObjectCount();
+        std::size_t baseObjects = host_.world().ObjectCount() - kept_;
         for (event_ = 0; event_ < events && failure_.empty(); ++event_) {
             std::snprintf(g_where, sizeof g_where,
                           "monkey: seed %u, event %d (replay: OSSIVANE_MONKEY_SEED=%u)", seed_, event_,
                           seed_);
             Act();
             Settle(static_cast<int>(Below(3)));
-            if (event_ == 200) baseObjects = std::max(baseObjects, host_.world().ObjectCount());
+            if (event_ == 200) baseObjects = std::max(baseObjects, host_.world().ObjectCount() - kept_);
             CheckCounts(baseObjects, events);
             CheckInventory();
         }
@@ -348,9 +352,23 @@ private:
     }
 
     // ---- checks ----
+    // A reset reloads the scene but keeps the objects marked to survive it: the game manager's and
+    // the data manager's, whose later instances never destroy an earlier one. Each reset thus keeps
+    // one more set of them; they are counted here (the objects still there when the scene is about
+    // to load again), so that only other growth counts as a leak. A reset that keeps more than one
+    // more set than the reset before it is a leak of its own.
+    void CountKept(engine::World& w) {
+        const std::size_t survivors = w.ObjectCount();
+        if (keptPerReset_ == 0) keptPerReset_ = survivors;
+        if (survivors > kept_ + keptPerReset_)
+            Fail("a reset kept " + std::to_string(survivors - kept_) + " objects, not the managers' " +
+                 std::to_string(keptPerReset_));
+        kept_ = survivors;
+    }
+
     void CheckCounts(std::size_t baseObjects, int events) {
         engine::World& w = host_.world();
-        std::size_t objects = w.ObjectCount(), sequences = w.SequenceCount();
+        std::size_t objects = w.ObjectCount() - kept_, sequences = w.SequenceCount();
         if (event_ > 200 && objects > baseObjects + kObjectSlack)
             Fail("objects grew to " + std::to_string(objects) + " from " + std::to_string(baseObjects));
         if (sequences > kSequenceLimit) Fail("running Sequences grew to " + std::to_string(sequences));

@@ -304,11 +304,12 @@ TEST_F(Corruption, OptionFieldsOutOfRangeTakeTheirDefaultsAlone) {
 namespace {
 
 TEST_F(Corruption, ABadBackupIsKeptAsideWhenANewOneIsWritten) {
-    folder.Write("save1", R"({"cameraPositionY":0})");
+    const std::string real = RealSave();
+    folder.Write("save1", real);
     folder.Write("save1.bak", "{broken");
     auto host = Start();
     DM().SaveData(1);
-    EXPECT_EQ(folder.Read("save1.bak"), R"({"cameraPositionY":0})");
+    EXPECT_EQ(folder.Read("save1.bak"), real);
     EXPECT_EQ(folder.Read("save1.bak.bad"), "{broken");
 }
 

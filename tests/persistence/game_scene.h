@@ -40,7 +40,7 @@ inline Json SceneJson(const SceneSetup& setup = {}) {
     Json texts = Json::array();
     for (int l = 0; l < kLanguages; ++l) {
         Json t = Json::array();
-        for (int n = 0; n < 20; ++n) t.push_back("L" + std::to_string(l) + " text " + std::to_string(n));
+        for (int n = 0; n < 80; ++n) t.push_back("L" + std::to_string(l) + " text " + std::to_string(n));
         texts.push_back({{"text", t}});
     }
     Json clearTexts = Json::array();

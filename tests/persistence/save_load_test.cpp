@@ -128,19 +128,31 @@ TEST(ItemImageSlot, TheSlotComesFromThePosition) {
 }
 
 // The camera height picks the place, its music and its arrows.
+// A height in no band (its bounds included) is a bad field: the load lands in the main hall, as
+// for a missing height, rather than leaving the camera where no arrow leads out.
 TEST_F(SaveLoad, CameraBands) {
     struct Case {
         float y;
         bool lastRoomFirstActive;
-        float cameraX;   // NaN: the camera stays where it was
+        float cameraX, cameraY;
         int music;       // -1: the music playing before (none here) goes on
-        int shownArrow;  // 4: scroll arrows, 2: side arrows, -1: none changed
+        int shownArrow;  // 4: scroll arrows, 2: side arrows
     } cases[] = {
-        {0, false, 5040, -1, 4},    {499.9f, false, 5040, -1, 4}, {-499.9f, false, 5040, -1, 4},
-        {500, false, NAN, -1, -1},  {-500, false, NAN, -1, -1},   {2160, false, 11520, 1, 2},
-        {1660, false, NAN, -1, -1}, {2659, false, 11520, 1, 2},   {4320, false, 11520, 2, 2},
-        {6480, false, 11520, 3, 2}, {8640, false, 11520, 4, 2},   {8640, true, 11520, 5, 2},
-        {9140, true, NAN, -1, -1},  {100000, false, NAN, -1, -1},
+        {0, false, 5040, 0, -1, 4},
+        {499.9f, false, 5040, 499.9f, -1, 4},
+        {-499.9f, false, 5040, -499.9f, -1, 4},
+        {500, false, 5040, 0, -1, 4},
+        {-500, false, 5040, 0, -1, 4},
+        {2160, false, 11520, 2160, 1, 2},
+        {1660, false, 5040, 0, -1, 4},
+        {2659, false, 11520, 2659, 1, 2},
+        {4320, false, 11520, 4320, 2, 2},
+        {6480, false, 11520, 6480, 3, 2},
+        {8640, false, 11520, 8640, 4, 2},
+        {8640, true, 11520, 8640, 5, 2},
+        {9140, true, 5040, 0, -1, 4},
+        {99999, false, 5040, 0, -1, 4},
+        {-1e30f, false, 5040, 0, -1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
@@ -149,15 +161,10 @@ TEST_F(SaveLoad, CameraBands) {
         auto host = Start();
         At(*host, "Main Camera")->SetLocalPosition({7680, 777, -1000});
         DM().LoadData(1);
-        host::Vec3 camera = At(*host, "Main Camera")->LocalPosition();
-        if (std::isnan(c.cameraX)) {
-            EXPECT_EQ(camera, (host::Vec3{7680, 777, -1000}));
-        } else {
-            EXPECT_EQ(camera, (host::Vec3{c.cameraX, c.y, -1000}));
-        }
+        EXPECT_EQ(At(*host, "Main Camera")->LocalPosition(), (host::Vec3{c.cameraX, c.cameraY, -1000}));
         EXPECT_EQ(MusicPlaying(*host), c.music);
         for (int a = 0; a < 6; ++a) {
-            bool shown = c.shownArrow >= 0 && (a == c.shownArrow || a == c.shownArrow + 1);
+            bool shown = a == c.shownArrow || a == c.shownArrow + 1;
             EXPECT_EQ(At(*host, "Main Camera/Arrow" + std::to_string(a))->Tint().a, shown ? 1 : 0) << a;
         }
         if (c.shownArrow == 4) {
