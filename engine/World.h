@@ -175,6 +175,11 @@ public:
     Object* MainCamera() const;
     host::Vec3 ScreenToWorld(host::Vec2 screen, float depth) const;
     host::Vec2 WorldToScreen(host::Vec3 world) const;
+    // The part of the screen the main camera's picture fills (normalised, origin bottom left):
+    // its viewport, narrowed to the picture's 16:9 shape on the real screen when the two disagree
+    // (a viewport set for another screen size), so the picture is never stretched. Drawing and
+    // both screen conversions use it.
+    host::Rect PictureViewport() const;
     void WorldToScreenExact(host::Vec3 world, double& x, double& y) const;
     // The nearest enabled collider of an active object containing the world point (x, y).
     Object* HitTest(host::Vec2 world, const Object* ignore = nullptr);

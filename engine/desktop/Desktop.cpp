@@ -382,6 +382,9 @@ void DesktopHost::HandleSlider(const InputState& input) {
 }
 
 bool DesktopHost::Frame(float dt) {
+    // The real drawable size, every frame: a refused full screen or a window manager's resize
+    // may leave it other than what was asked for, and the game's letterbox follows it.
+    RefreshOutputSize();
     const InputState input = PollInput();
     HandleSlider(input);
     world_->Step(std::clamp(dt, 0.0f, kMaxFrameSeconds), input);

@@ -444,7 +444,7 @@ void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool c
     if (host::Object* cam = world.MainCamera()) {
         const host::Vec3 p = cam->Position();
         view_.camX = p.x, view_.camY = p.y;
-        vp = cam->GetCamera()->viewport;
+        vp = world.PictureViewport();
         view_.viewH = cam->GetCamera()->viewHeight;
     }
     view_.viewW = view_.viewH * 16.0f / 9.0f;

@@ -118,13 +118,24 @@ void Option_GameExit_Reset_Yes_Button::Click() {
 }
 
 void CameraResolution::Created() {
+    Apply();
+}
+
+void CameraResolution::EveryFrame() {
+    if (host::ScreenWidth() != width_ || host::ScreenHeight() != height_) Apply();
+}
+
+void CameraResolution::Apply() {
     host::Camera* camera = GetObject().GetCamera();
     const int width = host::ScreenWidth();
     const int height = host::ScreenHeight();
+    width_ = width, height_ = height;
     if (!camera || width <= 0 || height <= 0) {
         host::Log("CameraResolution on " + GetObject().Path() + ": no camera or no screen size");
         return;
     }
+    // From the whole screen each time, so bars made for an earlier shape do not stay.
+    camera->viewport = {};
     const float a = (static_cast<float>(width) / static_cast<float>(height)) / (16.0f / 9.0f);
     if (a < 1.0f) {
         camera->viewport.h = a;

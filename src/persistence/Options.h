@@ -90,11 +90,17 @@ public:
     void Click() override;
 };
 
-// Keeps the picture at 16:9 with bars, once, when created, on the camera of its own object.
+// Keeps the picture at 16:9 with bars on the camera of its own object: when created, and again
+// whenever the screen's size changes (a resize, a refused full screen).
 class CameraResolution : public host::Component {
 public:
     OSSIVANE_FIELDS(CameraResolution);
     void Created() override;
+    void EveryFrame() override;
+
+private:
+    void Apply();
+    int width_ = 0, height_ = 0;  // the screen size the viewport was made for
 };
 
 }  // namespace game
