@@ -203,7 +203,8 @@ public:
     int RandomRange(int min, int maxExclusive);
     void Log(std::string_view line);
     const std::vector<std::string>& LogLines() const { return log_; }
-    bool echoLog = true;  // also write log lines to stderr
+    bool hoverPointer = true;  // host::SetHoverPointer
+    bool echoLog = true;       // also write log lines to stderr
 
     // ---- data folder ----
     std::string dataFolder;

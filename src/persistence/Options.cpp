@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "host/Host.h"
 #include "persistence/DataManager.h"
+#include "persistence/SaveFiles.h"
 
 namespace game {
 
@@ -115,6 +116,36 @@ void Option_GameExit_Reset_Yes_Button::Click() {
         SaveOptions();
         host::ReloadScene();
     }
+}
+
+void HoverPointerOption::Created() {
+    bool on = true;
+    if (host::FileExists(kFileName)) {
+        const std::optional<host::Json> file = savefile::ReadObject(kFileName);
+        if (file && file->contains(kKey) && (*file)[kKey].is_boolean()) {
+            on = (*file)[kKey].get<bool>();
+        } else {
+            host::Log(std::string("the pointer setting ") + kFileName +
+                      " could not be used; pointer hints are on");
+            savefile::MoveAside(kFileName);
+        }
+    }
+    Show(on);
+}
+
+void HoverPointerOption::Click() {
+    MenuClick();
+    const bool on = !host::HoverPointer();
+    Show(on);
+    host::Json file = host::Json::object();
+    file[kKey] = on;
+    if (!host::WriteFileAtomic(kFileName, file.dump()))
+        host::Log(std::string("the pointer setting could not be written to ") + kFileName);
+}
+
+void HoverPointerOption::Show(bool on) {
+    host::SetHoverPointer(on);
+    SetActive(check, on);
 }
 
 void CameraResolution::Created() {

@@ -90,6 +90,27 @@ public:
     void Click() override;
 };
 
+// The options' pointer-hints box: the pointer changes over what would take a click while the
+// hints are on. The choice is kept in its own small file of the data folder, "pointer"
+// ({"hoverPointer": true|false}), because the option file's keys are a fixed format. Read when
+// created (so it holds from the first frame, the options closed); a missing file means on, an
+// unusable one is moved aside and means on. A click flips it, shows `check` while on, and writes
+// the file.
+class HoverPointerOption : public host::Component {
+public:
+    static constexpr const char* kFileName = "pointer";
+    static constexpr const char* kKey = "hoverPointer";
+    host::ObjectRef check;
+    static void Describe(host::Schema<HoverPointerOption>& s) {
+        s.Field("check", &HoverPointerOption::check);
+    }
+    void Created() override;
+    void Click() override;
+
+private:
+    void Show(bool on);
+};
+
 // Keeps the picture at 16:9 with bars on the camera of its own object: when created, and again
 // whenever the screen's size changes (a resize, a refused full screen).
 class CameraResolution : public host::Component {
