@@ -101,9 +101,7 @@ public:
     static constexpr const char* kFileName = "pointer";
     static constexpr const char* kKey = "hoverPointer";
     host::ObjectRef check;
-    static void Describe(host::Schema<HoverPointerOption>& s) {
-        s.Field("check", &HoverPointerOption::check);
-    }
+    OSSIVANE_FIELDS(HoverPointerOption, check);
     void Created() override;
     void Click() override;
 
