@@ -469,6 +469,12 @@ int ScreenHeight() {
 bool FullScreen() {
     return W().platform().FullScreen();
 }
+void SetHoverPointer(bool on) {
+    W().hoverPointer = on;
+}
+bool HoverPointer() {
+    return W().hoverPointer;
+}
 
 void OpenURL(std::string_view url) {
     auto lower = [](std::string_view s) {

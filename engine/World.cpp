@@ -591,7 +591,24 @@ World::CameraFrame World::ViewOfMainCamera() const {
     f.viewWidth = f.viewHeight * 16.0 / 9.0;
     f.screenWidth = std::max(1, platform_.ScreenWidth());
     f.screenHeight = std::max(1, platform_.ScreenHeight());
+    // Within a thousandth the viewport is taken as it is, so a viewport made for this screen maps
+    // exactly as written.
+    const double pixelsW = f.viewport.w * f.screenWidth, pixelsH = f.viewport.h * f.screenHeight;
+    if (pixelsW > 0 && pixelsH > 0) {
+        const double shape = (pixelsW / pixelsH) / (16.0 / 9.0);
+        if (shape > 1.001) {
+            const float w = static_cast<float>(f.viewport.w / shape);
+            f.viewport.x += (f.viewport.w - w) / 2, f.viewport.w = w;
+        } else if (shape < 0.999) {
+            const float h = static_cast<float>(f.viewport.h * shape);
+            f.viewport.y += (f.viewport.h - h) / 2, f.viewport.h = h;
+        }
+    }
     return f;
+}
+
+host::Rect World::PictureViewport() const {
+    return ViewOfMainCamera().viewport;
 }
 
 host::Vec3 World::ScreenToWorld(host::Vec2 screen, float depth) const {

@@ -181,6 +181,11 @@ public:
     Object* MainCamera() const;
     host::Vec3 ScreenToWorld(host::Vec2 screen, float depth) const;
     host::Vec2 WorldToScreen(host::Vec3 world) const;
+    // The part of the screen the main camera's picture fills (normalised, origin bottom left):
+    // its viewport, narrowed to the picture's 16:9 shape on the real screen when the two disagree
+    // (a viewport set for another screen size), so the picture is never stretched. Drawing and
+    // both screen conversions use it.
+    host::Rect PictureViewport() const;
     void WorldToScreenExact(host::Vec3 world, double& x, double& y) const;
     // The nearest enabled collider of an active object containing the world point (x, y).
     Object* HitTest(host::Vec2 world, const Object* ignore = nullptr);
@@ -207,7 +212,8 @@ public:
     // line, marked so that a host can show it to the player as well.
     void Log(std::string_view line, bool problem = false);
     const std::vector<std::string>& LogLines() const { return log_; }
-    bool echoLog = true;  // also write log lines to stderr (when there is no sink)
+    bool hoverPointer = true;  // host::SetHoverPointer
+    bool echoLog = true;       // also write log lines to stderr (when there is no sink)
     // Receives every log line (already escaped) in place of the echo to stderr.
     std::function<void(const std::string& line, bool problem)> logSink;
 

@@ -72,6 +72,8 @@ DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) 
 
 DesktopHost::~DesktopHost() {
     if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     world_.reset();
     scene_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -423,9 +425,13 @@ void DesktopHost::HandleSlider(const InputState& input) {
 }
 
 bool DesktopHost::Frame(float dt) {
+    // The real drawable size, every frame: a refused full screen or a window manager's resize
+    // may leave it other than what was asked for, and the game's letterbox follows it.
+    RefreshOutputSize();
     const InputState input = PollInput();
     HandleSlider(input);
     world_->Step(std::clamp(dt, 0.0f, kMaxFrameSeconds), input);
+    UpdatePointerLook();
     mixer_.Update(*world_);
     if (window_ && !shown_) {
         SDL_ShowWindow(window_);
@@ -443,6 +449,18 @@ bool DesktopHost::Frame(float dt) {
         redraw_ = false;
     }
     return !quit_;
+}
+
+void DesktopHost::UpdatePointerLook() {
+    // Mouse and touch alike: the pointer's last position is where a click would land.
+    const host::Vec3 at = world_->ScreenToWorld(pointer_, 0);
+    const bool hand = world_->hoverPointer && world_->HitTest({at.x, at.y}) != nullptr;
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    if (!window_) return;
+    if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!arrowCursor_) arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (SDL_Cursor* c = hand ? handCursor_ : arrowCursor_) SDL_SetCursor(c);
 }
 
 std::uint64_t DesktopHost::PictureDigest() {

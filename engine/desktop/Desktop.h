@@ -73,6 +73,8 @@ public:
     const std::vector<std::string>& imageProblems() const { return imageProblems_; }
     const SceneRenderer& sceneRenderer() const { return *scene_; }
     bool QuitRequested() const { return quit_; }
+    // Whether the pointer shows that what is under it takes a click (the hand) this frame.
+    bool HandPointerShown() const { return handShown_; }
 
     // Platform
     void SetResolution(int width, int height, bool fullScreen) override;
@@ -85,6 +87,9 @@ public:
 private:
     InputState PollInput();
     void HandleSlider(const InputState& input);
+    // The hand over what would take a click now (the Tab outline's test: the object the hit test
+    // gives the pointer), the arrow elsewhere or with the hints switched off.
+    void UpdatePointerLook();
     void Draw();
     // A digest of everything drawing reads; an unchanged picture is not drawn again.
     std::uint64_t PictureDigest();
@@ -127,6 +132,9 @@ private:
     bool pointerHeld_ = false;
     host::Vec2 pointer_;
     host::ObjectRef draggedSlider_;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
 };
 
 }  // namespace engine::desktop

@@ -44,6 +44,7 @@ public:
 
     bool AreaLoaded(const std::string& area) const { return areas_.count(area) > 0; }
     std::size_t TextureBytes() const { return bytes_; }
+    std::size_t Failures() const { return reported_.size(); }  // pictures that could not be loaded
     const std::string& ArtDir() const { return artDir_; }
 
 private:

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <numbers>
 
+#include "host/Host.h"
+
 namespace engine::desktop {
 
 namespace {
@@ -280,9 +282,10 @@ void SceneRenderer::StrokePixels(const std::vector<SDL_FPoint>& loop, float widt
                            idx.data(), static_cast<int>(idx.size()));
 }
 
-void SceneRenderer::DrawText(host::Object& object, const std::string& text, float sizeUnits,
-                             host::Color color, float anchorX, float centreY, float wrapUnits, int align) {
-    if (text.empty() || color.a <= 0 || sizeUnits <= 0) return;
+host::Vec2 SceneRenderer::DrawText(host::Object& object, const std::string& text, float sizeUnits,
+                                   host::Color color, float anchorX, float centreY, float wrapUnits,
+                                   int align) {
+    if (text.empty() || color.a <= 0 || sizeUnits <= 0) return {};
     // Rasterise at the size the text has on screen, so scaled text stays sharp.
     const float* m = object.WorldMatrix();
     const float scaleY = std::max(1e-3f, std::hypot(m[3], m[4]));
@@ -294,7 +297,7 @@ void SceneRenderer::DrawText(host::Object& object, const std::string& text, floa
     // turning about y narrows like any sprite).
     const int wrap = wrapUnits > 0 ? std::max(1, static_cast<int>(wrapUnits * rasterScale)) : 0;
     const CachedText* t = Text(text, pixelSize, wrap, align);
-    if (!t) return;
+    if (!t) return {};
     const float w = static_cast<float>(t->width) / rasterScale;
     const float hgt = static_cast<float>(t->height) / rasterScale;
     float left = align == 0 ? anchorX : align == 2 ? anchorX - w : anchorX - w / 2;
@@ -306,6 +309,7 @@ void SceneRenderer::DrawText(host::Object& object, const std::string& text, floa
                        {ToScreen(object, left, bottom), c, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t->texture, v, 4, idx, 6);
+    return {w, hgt};
 }
 
 void SceneRenderer::DrawImage(host::Object& object, const host::Sprite& sprite) {
@@ -385,7 +389,14 @@ void SceneRenderer::DrawTextLabel(host::Object& object, const host::TextLabel& t
                       : text.align == host::TextLabel::Align::Right ? 2
                                                                     : 1;
     const float anchor = align == 0 ? -text.box.x / 2 : align == 2 ? text.box.x / 2 : 0;
-    DrawText(object, text.text, text.fontSize, text.color, anchor, 0, text.box.x, align);
+    const host::Vec2 drawn =
+        DrawText(object, text.text, text.fontSize, text.color, anchor, 0, text.box.x, align);
+    // A word longer than the box is wider than the wrap; too many lines are taller than the box.
+    // Half a unit of slack for the raster's rounding.
+    if (drawn.x > text.box.x + 0.5f || drawn.y > text.box.y + 0.5f)
+        overflows_.push_back(object.Path() + ": the text \"" + text.text + "\" takes " + host::Num(drawn.x) +
+                             " x " + host::Num(drawn.y) + " units, more than its box of " +
+                             host::Num(text.box.x) + " x " + host::Num(text.box.y));
 }
 
 void SceneRenderer::DrawClickableAid(World& world) {
@@ -434,6 +445,7 @@ void SceneRenderer::DrawClickableAid(World& world) {
 
 void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool clickableAid) {
     ++frame_;
+    overflows_.clear();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -444,7 +456,7 @@ void SceneRenderer::Draw(World& world, int outputWidth, int outputHeight, bool c
     if (host::Object* cam = world.MainCamera()) {
         const host::Vec3 p = cam->Position();
         view_.camX = p.x, view_.camY = p.y;
-        vp = cam->GetCamera()->viewport;
+        vp = world.PictureViewport();
         view_.viewH = cam->GetCamera()->viewHeight;
     }
     view_.viewW = view_.viewH * 16.0f / 9.0f;

@@ -37,6 +37,8 @@ public:
     // Drops cached textures (after the renderer's target changed size or was recreated).
     void ClearCaches();
     const ImageCache& Images() const { return images_; }
+    // Text labels of the last picture drawn whose text did not fit its box: "PATH: what".
+    const std::vector<std::string>& Overflows() const { return overflows_; }
     // The pixel size of `text` as a label draws it (centred): at `pixelSize`, wrapped at `wrapPixels`
     // (0: only at newlines). {0, 0} without a font or for an empty text.
     SDL_Point TextSize(const std::string& text, int pixelSize, int wrapPixels);
@@ -64,8 +66,9 @@ private:
     void DrawClickableAid(World& world);
     // Draws `text` in the object's plane: the block's left/centre/right edge (by align) at local x
     // `anchorX`, vertically centred on local y `centreY`; `wrapUnits` 0 breaks only at newlines.
-    void DrawText(host::Object& object, const std::string& text, float sizeUnits, host::Color color,
-                  float anchorX, float centreY, float wrapUnits, int align);
+    // Returns the block's size in local units (0 x 0 when nothing was drawn).
+    host::Vec2 DrawText(host::Object& object, const std::string& text, float sizeUnits, host::Color color,
+                        float anchorX, float centreY, float wrapUnits, int align);
     void FillLocal(host::Object& object, const std::vector<host::Vec2>& polygon, host::Color color);
     void StrokeLocal(host::Object& object, const std::vector<host::Vec2>& loop, float width,
                      host::Color color);
@@ -85,6 +88,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, CachedText> texts_;
     ImageCache images_;
+    std::vector<std::string> overflows_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -82,6 +82,10 @@ void SetResolution(int width, int height, bool fullScreen);
 int ScreenWidth();
 int ScreenHeight();
 bool FullScreen();
+// Whether the pointer changes its look over what would take a click now (a host's choice of
+// pointer; a host without one ignores it). On unless switched off.
+void SetHoverPointer(bool on);
+bool HoverPointer();
 // Opens http and https addresses (either case) in the system browser; others are refused and logged.
 void OpenURL(std::string_view url);
 void Quit();

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "host/Host.h"
 #include "persistence/DataManager.h"
+#include "persistence/SaveFiles.h"
 
 namespace game {
 
@@ -117,14 +118,55 @@ void Option_GameExit_Reset_Yes_Button::Click() {
     }
 }
 
+void HoverPointerOption::Created() {
+    bool on = true;
+    if (host::FileExists(kFileName)) {
+        const std::optional<host::Json> file = savefile::ReadObject(kFileName);
+        if (file && file->contains(kKey) && (*file)[kKey].is_boolean()) {
+            on = (*file)[kKey].get<bool>();
+        } else {
+            host::Log(std::string("the pointer setting ") + kFileName +
+                      " could not be used; pointer hints are on");
+            savefile::MoveAside(kFileName);
+        }
+    }
+    Show(on);
+}
+
+void HoverPointerOption::Click() {
+    MenuClick();
+    const bool on = !host::HoverPointer();
+    Show(on);
+    host::Json file = host::Json::object();
+    file[kKey] = on;
+    if (!host::WriteFileAtomic(kFileName, file.dump()))
+        host::Log(std::string("the pointer setting could not be written to ") + kFileName);
+}
+
+void HoverPointerOption::Show(bool on) {
+    host::SetHoverPointer(on);
+    SetActive(check, on);
+}
+
 void CameraResolution::Created() {
+    Apply();
+}
+
+void CameraResolution::EveryFrame() {
+    if (host::ScreenWidth() != width_ || host::ScreenHeight() != height_) Apply();
+}
+
+void CameraResolution::Apply() {
     host::Camera* camera = GetObject().GetCamera();
     const int width = host::ScreenWidth();
     const int height = host::ScreenHeight();
+    width_ = width, height_ = height;
     if (!camera || width <= 0 || height <= 0) {
         host::Log("CameraResolution on " + GetObject().Path() + ": no camera or no screen size");
         return;
     }
+    // From the whole screen each time, so bars made for an earlier shape do not stay.
+    camera->viewport = {};
     const float a = (static_cast<float>(width) / static_cast<float>(height)) / (16.0f / 9.0f);
     if (a < 1.0f) {
         camera->viewport.h = a;

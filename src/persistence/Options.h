@@ -90,11 +90,36 @@ public:
     void Click() override;
 };
 
-// Keeps the picture at 16:9 with bars, once, when created, on the camera of its own object.
+// The options' pointer-hints box: the pointer changes over what would take a click while the
+// hints are on. The choice is kept in its own small file of the data folder, "pointer"
+// ({"hoverPointer": true|false}), because the option file's keys are a fixed format. Read when
+// created (so it holds from the first frame, the options closed); a missing file means on, an
+// unusable one is moved aside and means on. A click flips it, shows `check` while on, and writes
+// the file.
+class HoverPointerOption : public host::Component {
+public:
+    static constexpr const char* kFileName = "pointer";
+    static constexpr const char* kKey = "hoverPointer";
+    host::ObjectRef check;
+    OSSIVANE_FIELDS(HoverPointerOption, check);
+    void Created() override;
+    void Click() override;
+
+private:
+    void Show(bool on);
+};
+
+// Keeps the picture at 16:9 with bars on the camera of its own object: when created, and again
+// whenever the screen's size changes (a resize, a refused full screen).
 class CameraResolution : public host::Component {
 public:
     OSSIVANE_FIELDS(CameraResolution);
     void Created() override;
+    void EveryFrame() override;
+
+private:
+    void Apply();
+    int width_ = 0, height_ = 0;  // the screen size the viewport was made for
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ void RegisterPersistence(host::Registry& r) {
     r.Add<Option_GameExit_Reset_No_Button>();
     r.Add<Option_GameExit_Reset_Yes_Button>();
     r.Add<CameraResolution>();
+    r.Add<HoverPointerOption>();
 }
 
 }  // namespace game

@@ -87,3 +87,60 @@ TEST(Letterbox, PictureHasBarsAndMatchesThePointerMapping) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's real drawable size decides where the picture goes, frame by frame: after the
+// window is resized (here by SDL, as a window manager would) and when full screen is asked for
+// without a window manager to grant it, the picture is a centred 16:9 rectangle of whatever
+// the window is, and the pointer mapping agrees with it.
+TEST(Letterbox, FollowsTheWindowsRealSize) {
+    const std::string display = desktoptest::PrepareEnvironment();
+    engine::desktop::DesktopOptions o;
+    o.scenePath = desktoptest::TestScene();
+    o.width = 1280, o.height = 720;
+    o.vsync = false;
+    engine::desktop::DesktopHost host(o);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    host.world().echoLog = false;
+    // `expectW` x `expectH`: the drawable size a real window must have by then (0: any).
+    auto check = [&](const char* what, int expectW = 0, int expectH = 0) {
+        SCOPED_TRACE(what);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(host.Frame(1.0f / 60.0f));
+        int w = 0, h = 0;
+        ASSERT_EQ(SDL_GetRendererOutputSize(SDL_GetRenderer(host.window()), &w, &h), 0);
+        const desktoptest::Picture p = desktoptest::Read(host);
+        ASSERT_EQ(p.width, w);
+        ASSERT_EQ(p.height, h);
+        if (expectW > 0 && display != "dummy") {
+            EXPECT_EQ(w, expectW);
+            EXPECT_EQ(h, expectH);
+        }
+        const double scale = std::min(w / 16.0, h / 9.0);
+        const int pw = static_cast<int>(std::lround(16 * scale)),
+                  ph = static_cast<int>(std::lround(9 * scale));
+        const int x = (w - pw) / 2, y = (h - ph) / 2;
+        EXPECT_TRUE(Near(p.At(x + 2, y + 2), kBackdrop)) << std::hex << p.At(x + 2, y + 2);
+        EXPECT_TRUE(Near(p.At(x + pw - 3, y + ph - 3), kBackdrop))
+            << std::hex << p.At(x + pw - 3, y + ph - 3);
+        if (x > 1) {
+            EXPECT_EQ(p.At(x - 2, h / 2), 0u);
+        }
+        if (y > 1) {
+            EXPECT_EQ(p.At(w / 2, y - 2), 0u);
+        }
+        EXPECT_TRUE(Near(p.At(host.WindowPointOf({1920, 1150})), kButton));
+    };
+    check("as opened", 1280, 720);
+    SDL_SetWindowSize(host.window(), 1024, 768);
+    check("resized to 4:3", 1024, 768);
+    SDL_SetWindowSize(host.window(), 1500, 600);
+    check("resized to 5:2", 1500, 600);
+    host.SetResolution(1920, 1080, true);
+    check("full screen asked for without a window manager");
+    host.SetResolution(1280, 720, false);
+    check("windowed again", 1280, 720);
+}
+
+}  // namespace

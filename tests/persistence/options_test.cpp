@@ -253,6 +253,21 @@ TEST(CameraResolution, KeepsSixteenByNine) {
         EXPECT_NEAR(v.w, c.viewport.w, 1e-6);
         EXPECT_NEAR(v.h, c.viewport.h, 1e-6);
     }
+    // A later change of the screen's shape (each case after the one before) is followed on the
+    // next frame, from the whole screen: no bars of the earlier shape stay.
+    engine::HeadlessHost host;
+    host.world().echoLog = false;
+    host.platform().SetResolution(1920, 1080, false);
+    ASSERT_TRUE(host.LoadJson(R"({"objects": [{"name": "Cam", "camera": {"main": true},
+        "components": [{"type": "CameraResolution"}]}]})")
+                    .ok);
+    host.Steps(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        host.platform().SetResolution(c.w, c.h, false);
+        host.Steps(1);
+        EXPECT_EQ(host.world().FindPath("Cam")->GetCamera()->viewport, c.viewport);
+    }
 }
 
 }  // namespace
