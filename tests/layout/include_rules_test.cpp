@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -41,10 +42,7 @@ struct Allowance {
     const char* target;
     const char* reason;
 };
-constexpr Allowance kAllowances[] = {
-    {"engine/headless/ContentCheck.cpp", "src/persistence/CameraBands.h",
-     "the camera-band rule moves into game code with the other content rules"},
-};
+constexpr std::array<Allowance, 0> kAllowances{};
 
 // Why `file` (from the repository root) may not include `inc`, or nothing when it may.
 std::optional<std::string> Problem(const std::string& file, const Include& inc) {
@@ -130,7 +128,7 @@ TEST(IncludeRules, EachRuleHoldsAndBreaks) {
         {"src/rooms/main_hall/RoomDoor.cpp", {"src/core/GameManager.h"}, true},
         {"src/rooms/main_hall/RoomDoor.cpp", {"src/rooms/last_room/Doors.h"}, false},
         {"src/rooms/last_room/Puzzle.cpp", {"src/rooms/main_hall/RoomDoor.h"}, false},
-        {"engine/headless/ContentCheck.cpp", {"src/persistence/CameraBands.h"}, true},
+        {"engine/headless/ContentCheck.cpp", {"src/persistence/CameraBands.h"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " includes " + c.inc.target);
