@@ -63,6 +63,17 @@ void centrifuge::DoorClose(const std::vector<host::ObjectRef>& doors) {
     SetActive(doors[1], false);
 }
 
+host::Sequence centrifuge::Spin(const std::vector<host::ObjectRef>& doors, float closeDelay) {
+    if (auto* gm = Manager()) gm->ScreenArrowNone();
+    DoorCollierOff(doors);
+    co_await host::Seconds(closeDelay);
+    DoorClose(doors);
+    co_await host::Seconds(1.0f);
+    PlaySound(12);
+    co_await host::Seconds(kSpinSound);
+    co_await host::Seconds(1.0f);
+}
+
 host::Sequence Centrifuge1::FirstFrame() {
     StartSequence(Operate(), "Operate");
     co_return;
@@ -71,14 +82,7 @@ host::Sequence Centrifuge1::FirstFrame() {
 host::Sequence Centrifuge1::Operate() {
     auto* gm = Manager();
     if (!gm) co_return;
-    centrifuge::DoorCollierOff(doors);
-    gm->ScreenArrowNone();
-    co_await host::Seconds(1.0f);
-    centrifuge::DoorClose(doors);
-    co_await host::Seconds(1.0f);
-    PlaySound(12);
-    co_await host::Seconds(centrifuge::kSpinSound);
-    co_await host::Seconds(1.0f);
+    co_await centrifuge::Spin(doors, 1.0f);
     SetActive(reward, true);
     centrifuge::DoorOpen(doors);
     centrifuge::DoorCollierOn(doors);
@@ -94,14 +98,7 @@ host::Sequence Centrifuge2::FirstFrame() {
 host::Sequence Centrifuge2::Operate() {
     auto* gm = Manager();
     if (!gm || machines.size() < 2) co_return;
-    centrifuge::DoorCollierOff(doors);
-    gm->ScreenArrowNone();
-    co_await host::Seconds(1.75f);
-    centrifuge::DoorClose(doors);
-    co_await host::Seconds(1.0f);
-    PlaySound(12);
-    co_await host::Seconds(centrifuge::kSpinSound);
-    co_await host::Seconds(1.0f);
+    co_await centrifuge::Spin(doors, 1.75f);
     PlaySound(38);
     gm->TransparencyOff(ObjectHandle(), false);
     StartSequence(gm->StartShake(machines[0], shakeXY, shakeXY, shakeCycle, shakeTime));

@@ -41,6 +41,9 @@ void DoorCollierOff(const std::vector<host::ObjectRef>& doors);
 void DoorCollierOn(const std::vector<host::ObjectRef>& doors);
 void DoorOpen(const std::vector<host::ObjectRef>& doors);   // sound 24, open shown, closed hidden
 void DoorClose(const std::vector<host::ObjectRef>& doors);  // sound 25, closed shown, open hidden
+// The start both runs share: door colliders off and the arrows hidden, `closeDelay` seconds, the
+// door shut, 1 s, the spin's sound and its length, 1 s more.
+host::Sequence Spin(const std::vector<host::ObjectRef>& doors, float closeDelay);
 }  // namespace centrifuge
 
 class Centrifuge1 : public host::Component {
