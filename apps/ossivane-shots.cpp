@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/desktop/Desktop.h"
@@ -51,7 +53,8 @@ struct Shot {
 
 std::string Slug(const std::string& view) {
     std::string s;
-    for (unsigned char c : view) {
+    for (const char ch : view) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c))
             s += static_cast<char>(std::tolower(c));
         else if ((c == ' ' || c == '-' || c == '_') && !s.empty() && s.back() != '-')
@@ -155,18 +158,23 @@ public:
             failures_.push_back(view + ": the picture could not be read");
             return;
         }
-        for (const std::string& o : host_->sceneRenderer().Overflows()) failures_.push_back(view + ": " + o);
+        for (const std::string& o : host_->sceneRenderer().Overflows()) {
+            std::string line = view;
+            line += ": ";
+            line += o;
+            failures_.push_back(std::move(line));
+        }
         if (host_->sceneRenderer().Images().Failures() > imageFailures_) {
             imageFailures_ = host_->sceneRenderer().Images().Failures();
             failures_.push_back(view + ": a picture could not be loaded (see the log above)");
         }
         Shot s{area, view, {}, {}};
         const int tw = w / kThumb, th = h / kThumb;
-        s.thumb.resize(static_cast<std::size_t>(tw * th));
+        s.thumb.resize(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
         for (int ty = 0; ty < th; ++ty)
             for (int tx = 0; tx < tw; ++tx)
-                s.thumb[static_cast<std::size_t>(ty * tw + tx)] =
-                    Mean(px, w, tx * kThumb, ty * kThumb, kThumb, kThumb);
+                s.thumb[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) +
+                        static_cast<std::size_t>(tx)] = Mean(px, w, tx * kThumb, ty * kThumb, kThumb, kThumb);
         for (int gy = 0; gy < kGridY; ++gy)
             for (int gx = 0; gx < kGridX; ++gx)
                 s.grid.push_back(Mean(px, w, gx * w / kGridX, gy * h / kGridY, w / kGridX, h / kGridY) &
@@ -213,10 +221,11 @@ private:
         std::uint64_t r = 0, g = 0, b = 0;
         for (int y = y0; y < y0 + ch; ++y)
             for (int x = x0; x < x0 + cw; ++x) {
-                const std::uint32_t p = px[static_cast<std::size_t>(y * w + x)];
+                const std::uint32_t p = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                           static_cast<std::size_t>(x)];
                 r += (p >> 16) & 0xFF, g += (p >> 8) & 0xFF, b += p & 0xFF;
             }
-        const std::uint64_t n = static_cast<std::uint64_t>(cw * ch);
+        const std::uint64_t n = static_cast<std::uint64_t>(cw) * static_cast<std::uint64_t>(ch);
         return 0xFF000000u | static_cast<std::uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
     }
 
@@ -306,7 +315,9 @@ std::string GridText(const Shot& s) {
     char cell[8];
     for (int y = 0; y < kGridY; ++y) {
         for (int x = 0; x < kGridX; ++x) {
-            std::snprintf(cell, sizeof cell, "%06x", s.grid[static_cast<std::size_t>(y * kGridX + x)]);
+            std::snprintf(cell, sizeof cell, "%06x",
+                          s.grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(kGridX) +
+                                 static_cast<std::size_t>(x)]);
             out << (x ? " " : "") << cell;
         }
         out << "\n";
@@ -398,7 +409,11 @@ void WriteSheets(const std::vector<Shot>& shots, const fs::path& out, const std:
                 }
             }
         }
-        IMG_SavePNG(sheet, (out / (area + "-" + language + ".png")).c_str());
+        std::string file = area;
+        file += "-";
+        file += language;
+        file += ".png";
+        IMG_SavePNG(sheet, (out / file).c_str());
         SDL_FreeSurface(sheet);
     }
     if (font) TTF_CloseFont(font);
@@ -411,7 +426,7 @@ int Usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     int language = 0;
     std::string out, golden;
     bool record = false;
@@ -443,4 +458,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%zu pictures in %s\n", shots.size(), kLanguages[language]);
     for (const std::string& f : failures) std::fprintf(stderr, "FAIL %s\n", f.c_str());
     return failures.empty() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ossivane-shots: %s\n", e.what());
+        return 2;
+    }
 }

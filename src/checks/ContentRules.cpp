@@ -81,9 +81,16 @@ void CheckItems(ContentScene& scene) {
         if (!image.is_string())
             scene.Add(Where(*f.object, *f.component, kItemImageField) + "item \"" + item +
                       "\" has no bar image");
-        else if (!images.count(image.get<std::string>()))
-            scene.Add(Where(*f.object, *f.component, kItemImageField) + "the bar image " +
-                      image.get<std::string>() + " of item \"" + item + "\" is not in " + imageList);
+        else if (!images.count(image.get<std::string>())) {
+            std::string message = Where(*f.object, *f.component, kItemImageField);
+            message += "the bar image ";
+            message += image.get<std::string>();
+            message += " of item \"";
+            message += item;
+            message += "\" is not in ";
+            message += imageList;
+            scene.Add(message);
+        }
     }
 }
 

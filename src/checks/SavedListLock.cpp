@@ -54,7 +54,11 @@ void CheckSavedListLock(host::ContentScene& scene) {
             continue;
         }
         if (!lists.contains(it.key())) {
-            scene.Add(list + ": the saved list is gone, but " + shown + " holds it; every save stores it");
+            std::string message = list;
+            message += ": the saved list is gone, but ";
+            message += shown;
+            message += " holds it; every save stores it";
+            scene.Add(message);
             moved = true;
             continue;
         }
@@ -63,13 +67,28 @@ void CheckSavedListLock(host::ContentScene& scene) {
             const host::Json& was = it.value()[i];
             const std::string entry = list + "[" + std::to_string(i) + "]";
             if (i >= now.size()) {
-                scene.Add(entry + ": " + was.dump() + " is gone; saves restore entry " + std::to_string(i) +
-                          " by its place (" + shown + "), so entries may only be appended");
+                std::string message = entry;
+                message += ": ";
+                message += was.dump();
+                message += " is gone; saves restore entry ";
+                message += std::to_string(i);
+                message += " by its place (";
+                message += shown;
+                message += "), so entries may only be appended";
+                scene.Add(message);
                 moved = true;
             } else if (now[i] != was) {
-                scene.Add(entry + ": " + now[i].dump() + " stands where " + shown + " has " + was.dump() +
-                          "; saves restore entry " + std::to_string(i) +
-                          " by its place, so entries may only be appended");
+                std::string message = entry;
+                message += ": ";
+                message += now[i].dump();
+                message += " stands where ";
+                message += shown;
+                message += " has ";
+                message += was.dump();
+                message += "; saves restore entry ";
+                message += std::to_string(i);
+                message += " by its place, so entries may only be appended";
+                scene.Add(message);
                 moved = true;
             }
         }

@@ -19,14 +19,15 @@ inline constexpr const char* kBackupSuffix = ".bak";
 inline constexpr const char* kBadSuffix = ".bad";
 // A real game file is about 1.3 KB and nests two deep; anything much larger or deeper was not
 // written by the game, and is refused before it is parsed.
-inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
 inline constexpr int kMaxNesting = 8;
 
 // Parses text as one JSON object; empty when it is not JSON, not an object, or too large or deep.
 std::optional<host::Json> ParseObject(std::string_view text);
 
-// A file of the data folder, read and parsed once.
-struct FileRead {
+// A file of the data folder, read and parsed once. (clang-tidy reports the implicit members of a
+// struct holding a json value as throwing; they are the library's own.)
+struct FileRead {  // NOLINT(bugprone-exception-escape)
     enum class State {
         Missing,   // nothing stands at the name
         Unusable,  // something does, but it is no readable JSON object (a folder, a pipe, too

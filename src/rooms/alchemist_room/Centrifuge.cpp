@@ -63,7 +63,7 @@ void centrifuge::DoorClose(const std::vector<host::ObjectRef>& doors) {
     SetActive(doors[1], false);
 }
 
-host::Sequence centrifuge::Spin(const std::vector<host::ObjectRef>& doors, float closeDelay) {
+host::Sequence centrifuge::Spin(std::vector<host::ObjectRef> doors, float closeDelay) {
     if (auto* gm = Manager()) gm->ScreenArrowNone();
     DoorCollierOff(doors);
     co_await host::Seconds(closeDelay);

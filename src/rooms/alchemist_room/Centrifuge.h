@@ -43,7 +43,7 @@ void DoorOpen(const std::vector<host::ObjectRef>& doors);   // sound 24, open sh
 void DoorClose(const std::vector<host::ObjectRef>& doors);  // sound 25, closed shown, open hidden
 // The start both runs share: door colliders off and the arrows hidden, `closeDelay` seconds, the
 // door shut, 1 s, the spin's sound and its length, 1 s more.
-host::Sequence Spin(const std::vector<host::ObjectRef>& doors, float closeDelay);
+host::Sequence Spin(std::vector<host::ObjectRef> doors, float closeDelay);
 }  // namespace centrifuge
 
 class Centrifuge1 : public host::Component {

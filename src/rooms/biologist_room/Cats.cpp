@@ -19,10 +19,10 @@ host::ObjectRef Entry(const std::vector<host::ObjectRef>& list, std::size_t i) {
 }
 
 // The shared drop: the nudge, then the fall; returns once the object has landed.
-host::Sequence Drop(host::Component& owner, GameManager& gm, host::ObjectRef object) {
-    owner.StartSequence(gm.Move_SmoothStep(object, 0, kNudgeY, kNudgeTime));
+host::Sequence Drop(host::Component* owner, GameManager* gm, host::ObjectRef object) {
+    owner->StartSequence(gm->Move_SmoothStep(object, 0, kNudgeY, kNudgeTime));
     co_await host::Seconds(kNudgeTime);
-    owner.StartSequence(gm.Move_SpeedUp(object, 0, kFallY, kFallTime));
+    owner->StartSequence(gm->Move_SpeedUp(object, 0, kFallY, kFallTime));
     co_await host::Seconds(kFallTime);
 }
 
@@ -88,7 +88,7 @@ host::Sequence CivetCat::MakeDroppings() {
     gm->ColliderOff(ObjectHandle());
     gm->ScreenArrowNone();
     PlaySound(fartSfxNumber);
-    co_await Drop(*this, *gm, Droppings(0));
+    co_await Drop(this, gm, Droppings(0));
     PlaySound(dropDroppingsSfxNumber);
     gm->ActiveOff(Droppings(0));
     gm->ActiveOn(Droppings(1));
@@ -123,7 +123,7 @@ host::Sequence DollCat::MakeKey() {
     if (!gm) co_return;
     gm->ColliderOff(ObjectHandle());
     gm->ScreenArrowNone();
-    co_await Drop(*this, *gm, Entry(key, 0));
+    co_await Drop(this, gm, Entry(key, 0));
     PlaySound(keySfxNumber);
     gm->ActiveOff(Entry(key, 0));
     gm->ActiveOn(Entry(key, 1));
